@@ -1,0 +1,33 @@
+#include "engine/core/Debug.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct SinkEntry {
+    int id;
+    Debug::Sink sink;
+};
+std::vector<SinkEntry>& Sinks() {
+    static std::vector<SinkEntry> sinks;
+    return sinks;
+}
+int nextSink = 1;
+}  // namespace
+
+int Debug::AddSink(Sink sink) {
+    Sinks().push_back({nextSink, std::move(sink)});
+    return nextSink++;
+}
+
+void Debug::RemoveSink(int id) { std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; }); }
+
+void Debug::Write(LogType type, std::string_view message) {
+    std::string text(message);
+    // A copy, so a sink may add or remove sinks while being told.
+    auto sinks = Sinks();
+    for (auto& e : sinks) e.sink(type, text);
+}
+
+}  // namespace engine

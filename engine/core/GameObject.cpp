@@ -1,0 +1,130 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
+
+GameObject::~GameObject() {
+    // Components go before the transform they may still look at.
+    while (components_.size() > 1) components_.pop_back();
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    RefreshActive(true);
+}
+
+void GameObject::RefreshActive(bool wakeBehaviours) {
+    Transform* p = transform_->parent();
+    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    World& world = World::Current();
+    if (wakeBehaviours && !world.building()) {
+        // Index loops: a lifecycle call may add components or children.
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+                if (now) world.Wake(b);
+                else world.Disable(b);
+            }
+    }
+    for (size_t i = 0; i < transform_->children().size(); ++i)
+        transform_->children()[i]->gameObject()->RefreshActive(wakeBehaviours);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    if (auto* t = dynamic_cast<Transform*>(component.get())) {
+        component.release();
+        ReplaceTransform(std::unique_ptr<Transform>(t));
+        return transform_;
+    }
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        World& world = World::Current();
+        world.RegisterBehaviour(b);
+        if (!world.building()) world.Wake(b);
+    }
+    return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform* old = transform_;
+    Transform* fresh = replacement.get();
+    fresh->gameObject_ = this;
+    if (old) {
+        fresh->localPosition = old->localPosition;
+        fresh->localRotation = old->localRotation;
+        fresh->localScale = old->localScale;
+        fresh->children_ = std::move(old->children_);
+        for (Transform* c : fresh->children_) c->parent_ = fresh;
+        fresh->parent_ = old->parent_;
+        if (fresh->parent_) std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), old, fresh);
+        old->parent_ = nullptr;
+        components_[0] = std::move(replacement);
+    } else {
+        components_.insert(components_.begin(), std::move(replacement));
+    }
+    transform_ = fresh;
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
+    if (it != components_.end()) components_.erase(it);
+}
+
+namespace {
+bool Findable(const GameObject* go) { return go && go->activeInHierarchy() && !go->IsPendingDestroy(); }
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (GameObject* go : World::Current().objects()) {
+        if (!Findable(go) || go->name != first) continue;
+        if (slash == std::string_view::npos) return go;
+        if (go->transform_->parent()) continue;  // a path starts at a root
+        Transform* t = go->transform_->Find(nameOrPath.substr(slash + 1));
+        if (t && Findable(t->gameObject())) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view t) {
+    for (GameObject* go : World::Current().objects())
+        if (Findable(go) && go->tag == t) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
+    std::vector<GameObject*> out;
+    for (GameObject* go : World::Current().objects())
+        if (Findable(go) && go->tag == t) out.push_back(go);
+    return out;
+}
+
+GameObject* GameObject::FindIncludingInactive(std::string_view n) {
+    for (GameObject* go : World::Current().objects())
+        if (go && !go->IsPendingDestroy() && go->name == n) return go;
+    return nullptr;
+}
+
+void Destroy(Object* target, float delay) {
+    if (World* w = World::TryCurrent()) w->Destroy(target, delay);
+}
+
+void DontDestroyOnLoad(GameObject* obj) {
+    if (World* w = World::TryCurrent()) w->DontDestroyOnLoad(obj);
+}
+
+}  // namespace engine

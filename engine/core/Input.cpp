@@ -1,0 +1,44 @@
+#include "engine/core/Input.h"
+
+namespace engine {
+
+bool Input::GetKey(KeyCode k) { return held_.contains(k); }
+bool Input::GetKeyDown(KeyCode k) { return down_.contains(k); }
+bool Input::GetKeyUp(KeyCode k) { return up_.contains(k); }
+
+KeyCode Input::MouseKey(int button) {
+    switch (button) {
+        case 0: return KeyCode::Mouse0;
+        case 1: return KeyCode::Mouse1;
+        case 2: return KeyCode::Mouse2;
+        default: return KeyCode::None;
+    }
+}
+
+void Input::QueueKey(KeyCode k, bool down) { queue_.push_back({k, down, false, {}}); }
+void Input::QueuePointer(Vector2 position) { queue_.push_back({KeyCode::None, false, true, position}); }
+
+void Input::BeginFrame() {
+    down_.clear();
+    up_.clear();
+    for (const Event& e : queue_) {
+        if (e.isMove) {
+            mousePosition = Vector3(e.pos);
+        } else if (e.down) {
+            if (held_.insert(e.key).second) down_.insert(e.key);
+        } else if (held_.erase(e.key)) {
+            up_.insert(e.key);
+        }
+    }
+    queue_.clear();
+}
+
+void Input::Reset() {
+    queue_.clear();
+    held_.clear();
+    down_.clear();
+    up_.clear();
+    mousePosition = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,460 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Frame lengths are sums of binary fractions; a deadline counts as reached within this margin.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
+
+World::World() : previous_(current_) {
+    current_ = this;
+    Time::Reset();
+    Input::Reset();
+    Application::ResetQuit();
+}
+
+World::~World() {
+    // Routines first: their frames may hold references to the objects below.
+    tasks_.clear();
+    calls_.clear();
+    for (GameObject* go : RootObjects()) Destroy(go, 0);
+    FinishDestruction();
+    for (GameObject* go : objects_) delete go;  // anything a destructor's OnDestroy created
+    current_ = previous_;
+}
+
+World& World::Current() {
+    if (!current_) {
+        // Game code always runs inside a world; reaching here is a programming error.
+        Debug::LogError("no engine world is running");
+        std::abort();
+    }
+    return *current_;
+}
+
+int World::AddFrameHook(FramePhase phase, std::function<void()> fn) {
+    hooks_.push_back({nextHook_, phase, std::move(fn)});
+    return nextHook_++;
+}
+
+void World::RemoveFrameHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::RunHooks(FramePhase phase) {
+    auto snapshot = hooks_;
+    for (auto& h : snapshot)
+        if (h.phase == phase) h.fn();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto* go = new GameObject();
+    go->name = std::move(name);
+    go->components_.push_back(std::make_unique<Transform>());
+    go->transform_ = static_cast<Transform*>(go->components_[0].get());
+    go->transform_->gameObject_ = go;
+    objects_.push_back(go);
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+    }
+    return go;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (GameObject* go : objects_)
+        if (!go->transform_->parent()) roots.push_back(go);
+    return roots;
+}
+
+size_t World::objectCount() const { return objects_.size(); }
+
+void World::RegisterBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+
+void World::Wake(Behaviour* b) {
+    GameObject* go = b->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        b->Awake();
+    }
+    if (b->enabled_ && !b->on_ && go->activeInHierarchy()) {
+        b->on_ = true;
+        b->OnEnable();
+    }
+}
+
+void World::Disable(Behaviour* b) {
+    if (b->on_) {
+        b->on_ = false;
+        b->OnDisable();
+    }
+    if (!b->gameObject()->activeInHierarchy()) {
+        StopRoutinesOf(b);
+        CancelDelayedCalls(b, nullptr);
+    }
+}
+
+void World::BeginBuild() { ++building_; }
+
+void World::EndBuild(GameObject* root) {
+    if (--building_ > 0 || !root) return;
+    // Wake the tree parent first, in component order, now that every object and field exists.
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeInHierarchy()) continue;
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Wake(b);
+        auto& kids = go->transform_->children();
+        for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i]->gameObject());
+    }
+}
+
+void World::Destroy(Object* target, float delay) {
+    if (!target || target->pendingDestroy_) return;
+    if (dynamic_cast<Transform*>(target)) {
+        Debug::LogError("a transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    if (delay > 0) {
+        timedDestroys_.push_back({Ref<Object>(target), time_ + delay});
+        return;
+    }
+    target->pendingDestroy_ = true;
+    destroyQueue_.push_back(Ref<Object>(target));
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+    if (obj) obj->transform_->root()->gameObject()->dontDestroyOnLoad_ = true;
+}
+
+void World::DestroyTree(GameObject* go) {
+    for (size_t i = go->transform_->children().size(); i-- > 0;)
+        DestroyTree(go->transform_->children()[i]->gameObject());
+    go->pendingDestroy_ = true;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->on_) {
+                b->on_ = false;
+                b->OnDisable();
+            }
+            StopRoutinesOf(b);
+            CancelDelayedCalls(b, nullptr);
+            if (b->awoken_) b->OnDestroy();
+        }
+    }
+    for (auto& c : go->components_) c->life_->object = nullptr;
+    go->life_->object = nullptr;
+}
+
+void World::DestroyNow(Object* target) {
+    if (auto* go = dynamic_cast<GameObject*>(target)) {
+        DestroyTree(go);
+        return;
+    }
+    auto* c = static_cast<Component*>(target);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->on_) {
+            b->on_ = false;
+            b->OnDisable();
+        }
+        StopRoutinesOf(b);
+        CancelDelayedCalls(b, nullptr);
+        if (b->awoken_) b->OnDestroy();
+    }
+    c->life_->object = nullptr;
+}
+
+void World::FinishDestruction() {
+    for (auto& td : timedDestroys_)
+        if (td.target && time_ + kTimeEpsilon >= td.due) {
+            Destroy(td.target.get(), 0);
+            td.target.reset();
+        }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return td.target == nullptr; });
+    if (destroyQueue_.empty()) return;
+
+    inDestruction_ = true;
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto batch = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : batch)
+            if (Object* o = ref.get()) DestroyNow(o);
+    }
+    inDestruction_ = false;
+
+    // Everything whose life ended is now unreachable through refs; unlink and free it.
+    auto dead = [](const Object* o) { return o->life_->object == nullptr; };
+    std::erase_if(behaviours_, [&](Behaviour* b) { return dead(b); });
+    std::vector<GameObject*> freed;
+    for (GameObject* go : objects_) {
+        if (dead(go)) {
+            freed.push_back(go);
+            continue;
+        }
+        auto& comps = go->components_;
+        std::erase_if(comps, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); });
+    }
+    std::erase_if(objects_, [&](GameObject* go) { return dead(go); });
+    for (GameObject* go : freed) {
+        Transform* t = go->transform_;
+        if (t->parent_ && !dead(t->parent_->gameObject())) t->DetachFromParent();
+        t->parent_ = nullptr;
+        t->children_.clear();
+    }
+    for (GameObject* go : freed) delete go;
+}
+
+// ---------------------------------------------------------------- routines and delayed calls
+
+RoutineHandle World::StartRoutine(Behaviour* host, Routine routine) {
+    if (!routine.valid() || routine.done()) return {};
+    if (host && !host->gameObject()->activeInHierarchy()) {
+        Debug::LogWarning("routine not started: \"{0}\" is inactive", host->name());
+        return {};
+    }
+    auto task = std::make_unique<detail::RoutineTask>();
+    task->id = nextTask_++;
+    task->host = host;
+    task->hostRef = Ref<Behaviour>(host);
+    task->startFrame = frame_;
+    task->root = std::move(routine);
+    task->root.handle_.promise().task = task.get();
+    task->leaf = task->root.handle_;
+    if (host) ++host->hosted_;
+    detail::RoutineTask& t = *task;
+    tasks_.push_back(std::move(task));
+    RoutineHandle handle{t.id};
+    RunTask(t);
+    return handle;
+}
+
+void World::RunTask(detail::RoutineTask& task) {
+    task.running = true;
+    task.leaf.resume();
+    task.running = false;
+    if (task.stopped || task.root.done()) {
+        task.stopped = true;
+        task.root = Routine{};
+        if (task.host && task.hostRef) --task.host->hosted_;
+        task.host = nullptr;
+        dirty_ = true;
+    }
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+    for (auto& t : tasks_)
+        if (t->id == handle.id && !t->stopped) {
+            t->stopped = true;
+            dirty_ = true;
+            if (!t->running) {
+                if (t->host && t->hostRef) --t->host->hosted_;
+                t->host = nullptr;
+                t->root = Routine{};
+            }
+            return;
+        }
+}
+
+bool World::IsRoutineRunning(RoutineHandle handle) const {
+    for (auto& t : tasks_)
+        if (t->id == handle.id) return !t->stopped;
+    return false;
+}
+
+void World::StopRoutinesOf(Behaviour* host) {
+    if (host->hosted_ == 0) return;
+    for (auto& t : tasks_)
+        if (t->host == host && !t->stopped) StopRoutine({t->id});
+}
+
+void World::RunRoutines() {
+    size_t n = tasks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        detail::RoutineTask& t = *tasks_[i];
+        if (t.stopped || t.running) continue;
+        if (t.host && !t.hostRef) {  // the host went without telling us
+            StopRoutine({t.id});
+            continue;
+        }
+        const detail::Wait& w = t.leaf.promise().wait;
+        bool ready = false;
+        switch (w.kind) {
+            case detail::WaitKind::None:
+            case detail::WaitKind::Frame: ready = frame_ > w.frame; break;
+            case detail::WaitKind::Seconds: ready = frame_ > w.frame && time_ + kTimeEpsilon >= w.until; break;
+            case detail::WaitKind::Realtime:
+                ready = frame_ > w.frame && unscaledTime_ + kTimeEpsilon >= w.until;
+                break;
+            case detail::WaitKind::Until: ready = frame_ > w.frame && w.condition && w.condition(); break;
+            case detail::WaitKind::While: ready = frame_ > w.frame && !(w.condition && w.condition()); break;
+        }
+        if (ready) RunTask(t);
+    }
+}
+
+void World::AddDelayedCall(Behaviour* host, std::string name, float delay, float period, std::function<void()> fn) {
+    if (host && !host->gameObject()->activeInHierarchy()) {
+        Debug::LogWarning("delayed call not scheduled: \"{0}\" is inactive", host->name());
+        return;
+    }
+    auto call = std::make_unique<detail::DelayedCall>();
+    call->id = nextCall_++;
+    call->host = host;
+    call->hostRef = Ref<Behaviour>(host);
+    call->name = std::move(name);
+    call->due = time_ + std::max(0.f, delay);
+    call->period = period;
+    call->fn = std::move(fn);
+    call->frame = frame_;
+    if (host) ++host->hosted_;
+    calls_.push_back(std::move(call));
+}
+
+void World::CancelDelayedCalls(Behaviour* host, const std::string* name) {
+    if (host->hosted_ == 0) return;
+    for (auto& c : calls_)
+        if (c->host == host && !c->cancelled && (!name || c->name == *name)) {
+            c->cancelled = true;
+            --host->hosted_;
+            dirty_ = true;
+        }
+}
+
+bool World::HasDelayedCall(const Behaviour* host, const std::string* name) const {
+    for (auto& c : calls_)
+        if (c->host == host && !c->cancelled && (!name || c->name == *name)) return true;
+    return false;
+}
+
+void World::RunDelayedCalls() {
+    size_t n = calls_.size();
+    for (size_t i = 0; i < n; ++i) {
+        detail::DelayedCall& c = *calls_[i];
+        if (c.cancelled) continue;
+        if (c.host && !c.hostRef) {
+            c.cancelled = true;
+            dirty_ = true;
+            continue;
+        }
+        if (frame_ <= c.frame || time_ + kTimeEpsilon < c.due) continue;
+        if (c.period < 0) {
+            c.cancelled = true;
+            if (c.host) --c.host->hosted_;
+            dirty_ = true;
+        } else {
+            c.due += c.period;
+            c.frame = frame_;
+        }
+        auto fn = c.fn;  // the call may cancel itself
+        fn();
+    }
+}
+
+void World::Compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::erase_if(tasks_, [](const std::unique_ptr<detail::RoutineTask>& t) { return t->stopped && !t->running; });
+    std::erase_if(calls_, [](const std::unique_ptr<detail::DelayedCall>& c) { return c->cancelled; });
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::RunStarts() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void World::RunFixedSteps(double scaledDt) {
+    (void)scaledDt;
+    const double step = Time::fixedDeltaTime;
+    if (step <= 0) return;
+    float frameDelta = Time::deltaTime;
+    while (fixedTime_ + step <= time_ + kTimeEpsilon) {
+        fixedTime_ += step;
+        Time::deltaTime = static_cast<float>(step);
+        size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->on_ && !b->gameObject()->pendingDestroy_) b->FixedUpdate();
+        }
+    }
+    Time::deltaTime = frameDelta;
+}
+
+void World::RunUpdates() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) b->Update();
+    }
+}
+
+void World::ApplySceneLoad() {
+    if (!hasPendingScene_) return;
+    hasPendingScene_ = false;
+    std::string name = std::move(pendingScene_);
+    if (!SceneManager::exists || !SceneManager::exists(name)) {
+        Debug::LogError("scene \"{0}\" does not exist; the current scene stays", name);
+        return;
+    }
+    for (GameObject* go : RootObjects())
+        if (!go->dontDestroyOnLoad_) Destroy(go, 0);
+    FinishDestruction();
+    activeScene_ = name;
+    if (SceneManager::builder) SceneManager::builder(name);
+    if (SceneManager::sceneLoaded) SceneManager::sceneLoaded(name);
+}
+
+void World::Step(double dt) {
+    if (dt < 0) dt = 0;
+    ++frame_;
+    double scaled = dt * Time::timeScale;
+    unscaledTime_ += dt;
+    time_ += scaled;
+    Time::frameCount = frame_;
+    Time::deltaTime = static_cast<float>(scaled);
+    Time::unscaledDeltaTime = static_cast<float>(dt);
+    Time::timeAsDouble = time_;
+    Time::unscaledTimeAsDouble = unscaledTime_;
+    Time::time = static_cast<float>(time_);
+    Time::unscaledTime = static_cast<float>(unscaledTime_);
+
+    Input::BeginFrame();
+    RunHooks(FramePhase::Input);
+    RunStarts();
+    RunFixedSteps(scaled);
+    RunUpdates();
+    RunRoutines();
+    RunDelayedCalls();
+    RunHooks(FramePhase::Late);
+    FinishDestruction();
+    ApplySceneLoad();
+    Compact();
+    RunHooks(FramePhase::Draw);
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// The running game: every live object, behaviour, routine and delayed call, and the frame loop.
+// One world is current at a time (the app's, or a test's); the engine's free functions act on it.
+//
+// A frame (Step):
+//   input, Start of new behaviours, fixed steps (as many 0.02 s steps as the frame's game time
+//   covers), Update in creation order, routines, delayed calls, late hooks (tweens), end-of-frame
+//   destruction and scene loads, then the draw hooks.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+namespace detail {
+struct RoutineTask {
+    uint64_t id = 0;
+    Behaviour* host = nullptr;
+    Ref<Behaviour> hostRef;
+    Routine root;
+    std::coroutine_handle<Routine::promise_type> leaf;  // the innermost routine, waiting
+    int64_t startFrame = 0;
+    bool running = false;
+    bool stopped = false;
+};
+struct DelayedCall {
+    uint64_t id = 0;
+    Behaviour* host = nullptr;
+    Ref<Behaviour> hostRef;
+    std::string name;
+    double due = 0;
+    float period = -1;  // < 0: once
+    std::function<void()> fn;
+    bool cancelled = false;
+    int64_t frame = 0;  // scheduled or last run in this frame; runs again only in a later one
+};
+}  // namespace detail
+
+enum class FramePhase { Input, Late, Draw };
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent() { return current_; }
+
+    // One frame of dt real seconds (game time advances by dt * Time::timeScale).
+    void Step(double dt);
+
+    // Hooks of later engine layers (tweens, drawing), called in the order added.
+    int AddFrameHook(FramePhase phase, std::function<void()> fn);
+    void RemoveFrameHook(int id);
+
+    // --- objects ---
+    GameObject* CreateObject(std::string name, Transform* parent);
+    const std::vector<GameObject*>& objects() const { return objects_; }  // creation order
+    std::vector<GameObject*> RootObjects() const;
+    size_t objectCount() const;
+    void Destroy(Object* target, float delay);
+    void DontDestroyOnLoad(GameObject* obj);
+
+    // While a template is built, new behaviours are not woken; the builder wakes them when done.
+    void BeginBuild();
+    void EndBuild(GameObject* root);
+    bool building() const { return building_ > 0; }
+
+    template <class T> T* FindObjectOfType() const {
+        for (GameObject* go : objects_)
+            if (go->activeInHierarchy() && !go->IsPendingDestroy())
+                if (auto* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfTypeAll() const {
+        std::vector<T*> out;
+        for (GameObject* go : objects_)
+            for (auto* t : go->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+
+    // --- routines and delayed calls ---
+    RoutineHandle StartRoutine(Behaviour* host, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    void StopRoutinesOf(Behaviour* host);
+    void AddDelayedCall(Behaviour* host, std::string name, float delay, float period, std::function<void()> fn);
+    void CancelDelayedCalls(Behaviour* host, const std::string* name);
+    bool HasDelayedCall(const Behaviour* host, const std::string* name) const;
+
+    // --- scenes ---
+    void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); hasPendingScene_ = true; }
+    const std::string& activeSceneName() const { return activeScene_; }
+    int64_t frame() const { return frame_; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend struct Routine::promise_type;
+
+    void RegisterBehaviour(Behaviour* b);
+    void Wake(Behaviour* b);              // Awake (once) and OnEnable if active and enabled
+    void Enable(Behaviour* b);
+    void Disable(Behaviour* b);
+    void RunStarts();
+    void RunFixedSteps(double scaledDt);
+    void RunUpdates();
+    void RunRoutines();
+    void RunDelayedCalls();
+    void RunTask(detail::RoutineTask& task);
+    void FinishDestruction();
+    void DestroyNow(Object* target);
+    void DestroyTree(GameObject* go);
+    void ApplySceneLoad();
+    void RunHooks(FramePhase phase);
+    void Compact();
+
+    static inline World* current_ = nullptr;
+    World* previous_ = nullptr;
+
+    std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
+    std::vector<Behaviour*> behaviours_;         // creation order; nulls compacted per frame
+    std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
+    std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
+    std::vector<Ref<Object>> destroyQueue_;
+    struct TimedDestroy { Ref<Object> target; double due; };
+    std::vector<TimedDestroy> timedDestroys_;
+    struct Hook { int id; FramePhase phase; std::function<void()> fn; };
+    std::vector<Hook> hooks_;
+
+    int building_ = 0;
+    int nextHook_ = 1;
+    uint64_t nextTask_ = 1;
+    uint64_t nextCall_ = 1;
+    int64_t frame_ = 0;
+    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
+    bool dirty_ = false;                          // something was freed; compact the lists
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    bool inDestruction_ = false;
+};
+
+}  // namespace engine

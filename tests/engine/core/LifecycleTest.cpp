@@ -1,0 +1,209 @@
+// Lifecycle order, activation rules and deferred destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "support/HeadlessWorld.h"
+
+using namespace engine;
+using testing_support::HeadlessWorld;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Behaviour {
+public:
+    std::function<void(Recorder&)> onAwake, onUpdate, onDestroy;
+    int fixedSteps = 0;
+
+protected:
+    void Awake() override {
+        calls.push_back(name() + ".Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { calls.push_back(name() + ".OnEnable"); }
+    void Start() override { calls.push_back(name() + ".Start"); }
+    void Update() override {
+        calls.push_back(name() + ".Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void FixedUpdate() override { ++fixedSteps; }
+    void OnDisable() override { calls.push_back(name() + ".OnDisable"); }
+    void OnDestroy() override {
+        calls.push_back(name() + ".OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+Recorder* Make(const std::string& id, Transform* parent = nullptr) {
+    auto* go = GameObject::Create(id, parent);
+    return go->AddComponent<Recorder>();
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    HeadlessWorld w;
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, AwakeAndEnableAtOnceStartBeforeFirstUpdateUpdatesInCreationOrder) {
+    Make("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    calls.clear();
+    Make("b");
+    Make("c");
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
+                                              "a.Start", "b.Start", "c.Start",
+                                              "a.Update", "b.Update", "c.Update"}));
+    calls.clear();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+}
+
+TEST_F(Lifecycle, BehaviourCreatedDuringUpdateStartsNextFrame) {
+    Recorder* spawner = Make("s");
+    bool spawned = false;
+    spawner->onUpdate = [&](Recorder&) {
+        if (!spawned) Make("n");
+        spawned = true;
+    };
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "n.Awake", "n.OnEnable"}));
+    calls.clear();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"n.Start", "s.Update", "n.Update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectIsWokenOnFirstActivation) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    Recorder* child = Make("c", parent->transform());
+    EXPECT_FALSE(child->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(child->gameObject()->activeSelf());
+    w.Step();
+    EXPECT_TRUE(calls.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    calls.clear();
+    parent->SetActive(false);
+    parent->SetActive(false);  // no second OnDisable
+    child->gameObject()->SetActive(false);
+    parent->SetActive(true);   // the child stays inactive by its own flag
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourGetsNoUpdateButStaysAwake) {
+    Recorder* r = Make("r");
+    w.Step();
+    calls.clear();
+    r->SetEnabled(false);
+    w.Step();
+    r->SetEnabled(true);
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update"}));
+}
+
+TEST_F(Lifecycle, FixedUpdateRunsOncePerCoveredStep) {
+    Recorder* r = Make("r");
+    HeadlessWorld* hw = &w;
+    hw->Step();  // 1/60 s: no full 0.02 s step yet
+    EXPECT_EQ(r->fixedSteps, 0);
+    hw->Play(1.0 - HeadlessWorld::kFrame);
+    EXPECT_EQ(r->fixedSteps, 50);  // one second holds fifty 0.02 s steps
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredChildrenFirstAndRefsReadNullAfter) {
+    Recorder* p = Make("p");
+    Recorder* c = Make("c", p->transform());
+    Make("g", c->transform());
+    Ref<GameObject> ref(p->gameObject());
+    Ref<Recorder> childRef(c);
+    w.Step();
+    calls.clear();
+
+    p->onUpdate = [](Recorder& self) {
+        Destroy(self.gameObject());
+        Destroy(self.gameObject());  // twice is harmless
+    };
+    w.Step();
+    // Still there during the frame it was destroyed in: its Update ran; OnDestroy came at the end.
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "c.Update", "g.Update", "g.OnDisable", "g.OnDestroy",
+                                              "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_EQ(w.world().objectCount(), 0u);
+    Destroy(ref.get());  // destroying what is gone does nothing
+    w.Step();
+}
+
+TEST_F(Lifecycle, DestroyAfterDelayAndDestroyFromOnDestroy) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Ref<Recorder> refB(b);
+    a->onDestroy = [&](Recorder&) { Destroy(refB.get()); };
+    Destroy(a->gameObject(), 0.5f);
+    w.Play(0.45);
+    EXPECT_EQ(w.world().objectCount(), 2u);
+    w.Play(0.1);
+    EXPECT_EQ(w.world().objectCount(), 1u);  // b's component went with a; b's object stays
+    EXPECT_TRUE(refB == nullptr);
+    EXPECT_NE(GameObject::Find("b"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
+    Recorder* r = Make("r");
+    Ref<Recorder> ref(r);
+    GameObject* go = r->gameObject();
+    Destroy(r);
+    EXPECT_NE(go->GetComponent<Recorder>(), nullptr);  // until the end of the frame
+    w.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_EQ(calls.back(), "r.OnDestroy");
+}
+
+TEST_F(Lifecycle, NeverAwokenBehaviourGetsNoOnDestroy) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    Make("c", parent->transform());
+    Destroy(parent);
+    w.Step();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Lifecycle, FindSkipsInactiveAndDyingObjects) {
+    auto* a = GameObject::Create("Canvas");
+    auto* content = GameObject::Create("Content", a->transform());
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->tag = "Enemy";
+    hidden->SetActive(false);
+    auto* enemy = GameObject::Create("M_N_1(Clone)");
+    enemy->tag = "Enemy";
+
+    EXPECT_EQ(GameObject::Find("Canvas/Content"), content);
+    EXPECT_EQ(GameObject::Find("Content"), content);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindIncludingInactive("Hidden"), hidden);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), enemy);
+    Destroy(enemy);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+    EXPECT_EQ(a->transform()->Find("Content"), content->transform());
+    EXPECT_EQ(a->transform()->Find("Nope/Content"), nullptr);
+}
+
+TEST_F(Lifecycle, WorldEndRunsOnDestroy) {
+    {
+        HeadlessWorld inner;
+        Make("x");
+    }
+    EXPECT_EQ(calls.back(), "x.OnDestroy");
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "support/HeadlessWorld.h"
+
+using namespace engine;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+}  // namespace
+
+TEST(TransformTest, WorldPlacementThroughRotatedScaledParent) {
+    testing_support::HeadlessWorld w;
+    auto* p = GameObject::Create("p");
+    p->transform()->localPosition = {100, 50, 0};
+    p->transform()->SetLocalEulerAngles({0, 0, 90});
+    p->transform()->localScale = {2, 2, 1};
+    auto* c = GameObject::Create("c", p->transform());
+    c->transform()->localPosition = {10, 0, 0};
+    ExpectNear(c->transform()->position(), {100, 70, 0});
+    EXPECT_NEAR(c->transform()->eulerAngles().z, 90, 1e-3f);
+
+    c->transform()->SetPosition({0, 0, 0});
+    ExpectNear(c->transform()->position(), {0, 0, 0});
+    ExpectNear(p->transform()->InverseTransformPoint(c->transform()->position()), c->transform()->localPosition);
+}
+
+TEST(TransformTest, SetParentKeepsOrDropsWorldPlacement) {
+    testing_support::HeadlessWorld w;
+    auto* a = GameObject::Create("a");
+    a->transform()->localPosition = {5, 5, 0};
+    a->transform()->localScale = {2, 2, 2};
+    auto* b = GameObject::Create("b");
+    b->transform()->localPosition = {7, 1, 0};
+
+    b->transform()->SetParent(a->transform());
+    ExpectNear(b->transform()->position(), {7, 1, 0});
+    ExpectNear(b->transform()->lossyScale(), {1, 1, 1});
+    ExpectNear(b->transform()->localPosition, {1, -2, 0});
+
+    b->transform()->SetParent(nullptr);
+    b->transform()->localPosition = {1, 0, 0};
+    b->transform()->SetParent(a->transform(), false);
+    ExpectNear(b->transform()->position(), {7, 5, 0});
+
+    a->transform()->SetParent(b->transform());  // a loop: refused
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+TEST(TransformTest, YAngleFlipsAroundTheVerticalAxis) {
+    testing_support::HeadlessWorld w;
+    auto* card = GameObject::Create("card");
+    card->transform()->SetLocalEulerAngles({0, 180, 15});
+    Vector3 e = card->transform()->localEulerAngles();
+    EXPECT_NEAR(e.y, 180, 1e-3f);
+    EXPECT_NEAR(e.z, 15, 1e-3f);
+    ExpectNear(card->transform()->TransformPoint({1, 0, 0}), {-0.96593f, 0.25882f, 0});
+}
+
+TEST(TransformTest, SiblingOrder) {
+    testing_support::HeadlessWorld w;
+    auto* p = GameObject::Create("p");
+    auto* a = GameObject::Create("a", p->transform());
+    auto* b = GameObject::Create("b", p->transform());
+    auto* c = GameObject::Create("c", p->transform());
+    a->transform()->SetAsLastSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), b->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 2);
+    c->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(p->transform()->GetChild(0), c->transform());
+    c->transform()->SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(p->transform()->GetChild(3), nullptr);
+}
