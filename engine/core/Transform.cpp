@@ -61,8 +61,6 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(localPosition, localRotation, localScale); }
-
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
@@ -72,7 +70,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    SetLocalOrigin(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(worldPosition) : worldPosition);
+    SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::rotation() const {

@@ -10,9 +10,13 @@ namespace engine {
 
 class Transform : public Component {
 public:
-    Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
+
+    // The origin's place in the parent's space. An accessor pair, because a layout rectangle derives
+    // it from its anchors and anchored position.
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
 
     // --- hierarchy ---
     Transform* parent() const { return parent_; }
@@ -46,16 +50,14 @@ public:
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
 
 protected:
-    // The matrix from this object's space to its parent's. Layout rectangles place themselves here.
-    virtual Matrix4x4 LocalMatrix() const;
-    // Set the placement so that this object's origin sits at p in the parent's space.
-    virtual void SetLocalOrigin(Vector3 parentSpacePoint) { localPosition = parentSpacePoint; }
+    Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}
 
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    Vector3 localPosition_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

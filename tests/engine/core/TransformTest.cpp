@@ -16,34 +16,34 @@ void ExpectNear(Vector3 a, Vector3 b) {
 TEST(TransformTest, WorldPlacementThroughRotatedScaledParent) {
     testing_support::HeadlessWorld w;
     auto* p = GameObject::Create("p");
-    p->transform()->localPosition = {100, 50, 0};
+    p->transform()->SetLocalPosition({100, 50, 0});
     p->transform()->SetLocalEulerAngles({0, 0, 90});
     p->transform()->localScale = {2, 2, 1};
     auto* c = GameObject::Create("c", p->transform());
-    c->transform()->localPosition = {10, 0, 0};
+    c->transform()->SetLocalPosition({10, 0, 0});
     ExpectNear(c->transform()->position(), {100, 70, 0});
     EXPECT_NEAR(c->transform()->eulerAngles().z, 90, 1e-3f);
 
     c->transform()->SetPosition({0, 0, 0});
     ExpectNear(c->transform()->position(), {0, 0, 0});
-    ExpectNear(p->transform()->InverseTransformPoint(c->transform()->position()), c->transform()->localPosition);
+    ExpectNear(p->transform()->InverseTransformPoint(c->transform()->position()), c->transform()->localPosition());
 }
 
 TEST(TransformTest, SetParentKeepsOrDropsWorldPlacement) {
     testing_support::HeadlessWorld w;
     auto* a = GameObject::Create("a");
-    a->transform()->localPosition = {5, 5, 0};
+    a->transform()->SetLocalPosition({5, 5, 0});
     a->transform()->localScale = {2, 2, 2};
     auto* b = GameObject::Create("b");
-    b->transform()->localPosition = {7, 1, 0};
+    b->transform()->SetLocalPosition({7, 1, 0});
 
     b->transform()->SetParent(a->transform());
     ExpectNear(b->transform()->position(), {7, 1, 0});
     ExpectNear(b->transform()->lossyScale(), {1, 1, 1});
-    ExpectNear(b->transform()->localPosition, {1, -2, 0});
+    ExpectNear(b->transform()->localPosition(), {1, -2, 0});
 
     b->transform()->SetParent(nullptr);
-    b->transform()->localPosition = {1, 0, 0};
+    b->transform()->SetLocalPosition({1, 0, 0});
     b->transform()->SetParent(a->transform(), false);
     ExpectNear(b->transform()->position(), {7, 5, 0});
 
