@@ -29,7 +29,7 @@ class Sprite : public Asset {
 public:
     std::string file;  // the image file, absolute
     int textureWidth = 0, textureHeight = 0;
-    Rect rect;                  // pixels within the image (a sheet frame, or the whole image)
+    Rect rect;                  // pixels from the image's top-left corner (a sheet frame, or the whole image)
     Vector2 pivot{0.5f, 0.5f};  // normalised
 };
 
@@ -46,9 +46,12 @@ public:
     std::string text;
 };
 
+// A .font file is a JSON alias: {"files": ["/usr/share/fonts/.../X.ttc", ...], "index": 0}: the first
+// file that exists is used (relative names are beside the alias); index picks a face of a collection.
 class Font : public Asset {
 public:
-    std::string file;  // an installed font file the alias points at
+    std::string file;  // an installed font file the alias points at; empty if none is installed
+    int faceIndex = 0;
 };
 
 template <class T> constexpr AssetKind AssetKindOf() {
