@@ -26,8 +26,8 @@ public:
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
 
-    template <class T, class... Specs>
-    static const ComponentType& Register(std::string_view name, std::optional<std::type_index> base, Specs... specs);
+    template <class T, class... Bindings>
+    static const ComponentType& Register(std::string_view name, std::optional<std::type_index> base, Bindings... bindings);
 
 private:
     static const ComponentType& Add(std::unique_ptr<ComponentType> type);
@@ -63,15 +63,15 @@ std::string_view UnqualifiedName(std::string_view name);
 
 }  // namespace detail
 
-template <class T, class... Specs>
+template <class T, class... Bindings>
 const ComponentType& ComponentRegistry::Register(std::string_view name, std::optional<std::type_index> base,
-                                                 Specs... specs) {
+                                                 Bindings... bindings) {
     static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
     auto type = std::make_unique<ComponentType>(std::string(detail::UnqualifiedName(name)), std::type_index(typeid(T)), base);
     if constexpr (!std::is_abstract_v<T>)
         type->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     type->throwNull = [] { throw static_cast<T*>(nullptr); };
-    (type->fields.push_back({specs.name, &detail::ReadBoundField<T, decltype(specs.get)>}), ...);
+    (type->fields.push_back({bindings.name, &detail::ReadBoundField<T, decltype(bindings.get)>}), ...);
     return Add(std::move(type));
 }
 

@@ -188,18 +188,18 @@ private:
     // "overrides": {"Child/Path": {"Text": {fields}, "active": false, ...}}
     void ReadOverrides(const Json& overrides, const std::string& at, int index) {
         if (!overrides.is_object()) return Error(at, "expected an object of child paths, " + Got(overrides));
-        for (auto& [path, spec] : overrides.items()) {
+        for (auto& [path, change] : overrides.items()) {
             const std::string here = Child(at, path);
             const int target = tpl_.FindNode(path, index);
             if (target < 0 || target == index) {
                 Error(here, "no child \"" + path + "\" in the base");
                 continue;
             }
-            if (!spec.is_object()) {
-                Error(here, "expected an object, " + Got(spec));
+            if (!change.is_object()) {
+                Error(here, "expected an object, " + Got(change));
                 continue;
             }
-            for (auto& [key, value] : spec.items()) {
+            for (auto& [key, value] : change.items()) {
                 const std::string inner = Child(here, key);
                 if (ReadCommonKey(key, value, inner, target)) continue;
                 if (!value.is_object()) {
