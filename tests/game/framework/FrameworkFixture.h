@@ -5,6 +5,7 @@
 
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/MonoManager.h"
+#include "game/framework/MusicManager.h"
 #include "game/framework/PoolMgr.h"
 #include "game/framework/ResourceManager.h"
 #include "support/HeadlessWorld.h"
@@ -19,6 +20,7 @@ protected:
         MonoManager::DestroyInstanceForTests();
         ResourceManager::DestroyInstanceForTests();
         PoolMgr::DestroyInstanceForTests();
+        MusicManager::DestroyInstanceForTests();
     }
 
     EventCenterMgr& center() { return EventCenterMgr::GetInstance(); }

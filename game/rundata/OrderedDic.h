@@ -1,0 +1,52 @@
+#pragma once
+// A small text-keyed dictionary that enumerates in the order keys were first added, so the card
+// collection reads back (deck building, removal panels, the debug print) in the order the run gained
+// its cards. A removed key that comes back goes to the end. Lookups are linear: these tables hold a
+// few dozen entries.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+template <class V>
+class OrderedDic {
+public:
+    using Entry = std::pair<std::string, V>;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    bool ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
+
+    V* Find(const std::string& key) {
+        auto it = Position(key);
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+    const V* Find(const std::string& key) const { return const_cast<OrderedDic*>(this)->Find(key); }
+
+    // The key's value, added at the end with V{} when absent.
+    V& operator[](const std::string& key) {
+        if (V* v = Find(key)) return *v;
+        entries_.emplace_back(key, V{});
+        return entries_.back().second;
+    }
+
+    bool Remove(const std::string& key) {
+        auto it = Position(key);
+        if (it == entries_.end()) return false;
+        entries_.erase(it);
+        return true;
+    }
+
+    void Clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+private:
+    typename std::vector<Entry>::iterator Position(const std::string& key) {
+        return std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+    }
+
+    std::vector<Entry> entries_;
+};
