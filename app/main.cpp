@@ -1,39 +1,54 @@
-// The tickdeck executable: parses the options, makes the world, loads the first scene and runs it.
+// The tickdeck executable: parses the options, makes the world, loads the first scene and runs it, in
+// a window or headless, and can leave a picture of the last frame behind.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderList.h"
 #include "engine/resources/Resources.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlMixerAudioBackend.h"
+#if __has_include("engine/render/RenderListBuilder.h")
+#include "engine/render/RenderListBuilder.h"
+#define TICKDECK_HAS_RENDER_LIST 1
+#endif
 
 namespace {
 
-constexpr const char* kDefaultScene = "FrameworkHarness";
+// The start menu once the game has one; the framework harness until then.
+constexpr const char* kStartScene = "TestStartPanel";
+constexpr const char* kFallbackScene = "FrameworkHarness";
 
 struct Options {
     bool headless = false;
     bool log = false;
     double seconds = -1;
-    std::string scene = kDefaultScene;
+    std::string scene;  // empty: the default
     std::string assets;
+    std::string screenshot;
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: tickdeck [options]\n"
-                 "  --headless        no window and no audio device; a virtual clock at 60 frames per\n"
-                 "                    game second, as fast as the machine goes\n"
-                 "  --seconds S       quit after S seconds of game time\n"
-                 "  --scene NAME      the scene to start in (default %s)\n"
-                 "  --assets DIR      read assets from DIR instead of the built-in asset folder\n"
-                 "  --log             print the log (always on while there is no window)\n"
-                 "  --help            this text\n",
-                 kDefaultScene);
+                 "  --headless         no window and no audio device; a virtual clock at 60 frames per\n"
+                 "                     game second, as fast as the machine goes\n"
+                 "  --seconds S        quit after S seconds of game time\n"
+                 "  --scene NAME       the scene to start in (default %s, or %s while it does not exist)\n"
+                 "  --screenshot FILE  at the end, draw the last frame offscreen at 1920x1080 and save it as\n"
+                 "                     a PNG (needs no display; works with --headless)\n"
+                 "  --assets DIR       read assets from DIR instead of the built-in asset folder\n"
+                 "  --log              print the log (always on while there is no window)\n"
+                 "  --help             this text\n",
+                 kStartScene, kFallbackScene);
 }
 
 std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
@@ -49,7 +64,7 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
             Usage(stdout);
             exitCode = 0;
             return std::nullopt;
-        } else if (a == "--seconds" || a == "--scene" || a == "--assets") {
+        } else if (a == "--seconds" || a == "--scene" || a == "--assets" || a == "--screenshot") {
             const char* v = value();
             if (!v) {
                 std::fprintf(stderr, "tickdeck: %s needs a value\n", argv[i]);
@@ -61,6 +76,8 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
                 o.scene = v;
             } else if (a == "--assets") {
                 o.assets = v;
+            } else if (a == "--screenshot") {
+                o.screenshot = v;
             } else {
                 char* end = nullptr;
                 o.seconds = std::strtod(v, &end);
@@ -80,6 +97,13 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
     return o;
 }
 
+void BuildFrame(engine::RenderList& list) {
+    list.Clear();
+#ifdef TICKDECK_HAS_RENDER_LIST
+    engine::BuildRenderList(list);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,10 +111,11 @@ int main(int argc, char** argv) {
     std::optional<Options> opts = Parse(argc, argv, exitCode);
     if (!opts) return exitCode;
 
-    if (!opts->headless)
-        std::fprintf(stderr, "tickdeck: this build has no window front end yet; running headless\n");
-    // Without a window the log is all there is to see, so every run prints it for now.
-    engine::Debug::AddSink([](engine::LogType type, const std::string& text) {
+    // Warnings and errors always reach stderr; ordinary lines when asked, or when there is no window
+    // to look at.
+    bool printLog = opts->log || opts->headless;
+    engine::Debug::AddSink([&printLog](engine::LogType type, const std::string& text) {
+        if (type == engine::LogType::Log && !printLog) return;
         const char* prefix = type == engine::LogType::Error ? "error: " : type == engine::LogType::Warning ? "warning: " : "";
         std::fprintf(type == engine::LogType::Log ? stdout : stderr, "%s%s\n", prefix, text.c_str());
         std::fflush(stdout);
@@ -98,13 +123,44 @@ int main(int argc, char** argv) {
     if (!opts->assets.empty()) engine::Resources::SetRoot(opts->assets);
 
     engine::World world;
-    if (!engine::SceneManager::SceneExists(opts->scene)) {
-        std::fprintf(stderr, "tickdeck: no scene named '%s'\n", opts->scene.c_str());
+    std::string scene = opts->scene;
+    if (scene.empty()) scene = engine::SceneManager::SceneExists(kStartScene) ? kStartScene : kFallbackScene;
+    if (!engine::SceneManager::SceneExists(scene)) {
+        std::fprintf(stderr, "tickdeck: no scene named '%s'\n", scene.c_str());
         return 2;
     }
-    engine::SceneManager::LoadScene(opts->scene);
-    engine::HeadlessHost host;
-    host.maxSeconds = opts->seconds;
-    host.Run(world);
+
+    std::optional<platform::sdl::SdlHost> window;
+    if (!opts->headless) {
+        window.emplace();
+        if (!window->Open()) {
+            std::fprintf(stderr, "tickdeck: no window could be opened; running headless\n");
+            window.reset();
+            printLog = true;
+        } else {
+            engine::AudioSystem::SetBackend(world, platform::sdl::SdlMixerAudioBackend::Open());
+        }
+    }
+
+    engine::SceneManager::LoadScene(scene);
+    if (window) {
+        window->buildRenderList = BuildFrame;
+        window->Run(world, opts->seconds);
+    } else {
+        engine::HeadlessHost host;
+        host.maxSeconds = opts->seconds;
+        host.Run(world);
+    }
+
+    if (!opts->screenshot.empty()) {
+        engine::RenderList list;
+        BuildFrame(list);
+        platform::sdl::OffscreenCanvas canvas(1920, 1080);
+        canvas.Draw(list);
+        if (!canvas.ok() || !canvas.SavePng(opts->screenshot)) return 1;
+        engine::Debug::Log("saved the last frame as {0}", opts->screenshot);
+    }
+    // The backend closes the audio device before SDL's video goes.
+    engine::AudioSystem::SetBackend(world, nullptr);
     return 0;
 }

@@ -62,7 +62,6 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     Transform* old = transform_;
     Transform* fresh = replacement.get();
     fresh->gameObject_ = this;
-    Vector3 oldPosition = old ? old->localPosition() : Vector3{};
     if (old) {
         fresh->localRotation = old->localRotation;
         fresh->localScale = old->localScale;
@@ -76,7 +75,6 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         components_.insert(components_.begin(), std::move(replacement));
     }
     transform_ = fresh;
-    fresh->SetLocalPosition(oldPosition);  // after the swap: a rectangle reads its new parent
 }
 
 void GameObject::RemoveComponent(Component* c) {

@@ -40,7 +40,8 @@ public:
     // Attaches the component; a behaviour is woken and enabled at once if this object is active
     // (unless a template is still being built, which wakes its objects when it is complete).
     Component* AddComponent(std::unique_ptr<Component> component);
-    // Swap the plain transform for a derived kind (a layout rectangle), keeping the hierarchy.
+    // Swap the plain transform for a derived kind (a layout rectangle), keeping the hierarchy, rotation
+    // and scale; the new one's own placement stands (a rectangle places itself by its anchors).
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
 
     template <class T> T* GetComponent() const {

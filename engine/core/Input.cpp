@@ -18,9 +18,16 @@ KeyCode Input::MouseKey(int button) {
 void Input::QueueKey(KeyCode k, bool down) { queue_.push_back({k, down, false, {}}); }
 void Input::QueuePointer(Vector2 position) { queue_.push_back({KeyCode::None, false, true, position}); }
 
+void Input::QueueScroll(Vector2 notches) { pendingScroll_ += notches; }
+void Input::QueueText(std::string_view utf8) { pendingText_ += utf8; }
+
 void Input::BeginFrame() {
     down_.clear();
     up_.clear();
+    mouseScrollDelta = pendingScroll_;
+    pendingScroll_ = {};
+    inputString = std::move(pendingText_);
+    pendingText_.clear();
     for (const Event& e : queue_) {
         if (e.isMove) {
             mousePosition = Vector3(e.pos);
@@ -39,6 +46,9 @@ void Input::Reset() {
     down_.clear();
     up_.clear();
     mousePosition = {};
+    mouseScrollDelta = pendingScroll_ = {};
+    inputString.clear();
+    pendingText_.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Keys and the pointer as the game reads them. The host queues what happened since the last frame;
 // the world applies the queue at the start of each frame, so "down" and "up" last exactly one frame.
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,10 +26,14 @@ public:
     static bool GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
     static bool GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
     static inline Vector3 mousePosition;  // canvas pixels, origin bottom-left
+    static inline Vector2 mouseScrollDelta;  // wheel notches this frame; y > 0 when turned away from the user
+    static inline std::string inputString;   // text typed this frame (UTF-8)
 
     // --- host side ---
     static void QueueKey(KeyCode k, bool down);
     static void QueuePointer(Vector2 position);
+    static void QueueScroll(Vector2 notches);
+    static void QueueText(std::string_view utf8);
     static void BeginFrame();  // called by the world
     static void Reset();
 
@@ -36,6 +42,8 @@ private:
     struct Event { KeyCode key; bool down; bool isMove; Vector2 pos; };
     static inline std::vector<Event> queue_;
     static inline std::set<KeyCode> held_, down_, up_;
+    static inline Vector2 pendingScroll_;
+    static inline std::string pendingText_;
 };
 
 enum class CursorLockMode { None, Locked, Confined };

@@ -60,6 +60,9 @@ std::vector<GameObject*> Build(const Template& tpl, bool sceneRoots, Transform* 
             context.scope = s.scope;
             s.value->Apply(*component, context);
         }
+    // A rectangle's written position is relative to the anchors its fields have just set.
+    for (size_t i = sceneRoots ? 1 : 0; i < nodes.size(); ++i)
+        if (nodes[i].rectType && nodes[i].position) objects[i]->transform()->SetLocalPosition(*nodes[i].position);
     return roots;
 }
 

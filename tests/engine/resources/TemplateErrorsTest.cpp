@@ -158,14 +158,3 @@ TEST(TemplateErrorsFile, CycleOfBasesIsOneErrorAndBothLoad) {
     EXPECT_EQ(ProbeOf(go)->cost, 1);
     EXPECT_NE(go->transform()->Find("FromB"), nullptr);
 }
-
-TEST(TemplateErrorsFile, RectWithoutALayoutRectangleIsSkipped) {
-    if (engine::ComponentRegistry::Find("RectTransform")) GTEST_SKIP() << "the UI layer registers RectTransform";
-    HeadlessWorld w;
-    AssetRoot root;
-    root.Write("Panel.json", R"({"rect": {"sizeDelta": [10, 10]}, "components": [{"type": "ErrProbe"}]})");
-    auto tpl = Resources::Load<Template>("Panel");
-    ASSERT_EQ(w.Errors().size(), 1u);
-    EXPECT_EQ(w.Errors()[0].rfind("Panel.json: /rect: ", 0), 0u) << w.Errors()[0];
-    EXPECT_NE(ProbeOf(engine::Instantiate(tpl)), nullptr);
-}

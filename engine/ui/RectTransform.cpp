@@ -1,0 +1,113 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+bool RectTransform::drivenByCanvas() const {
+    if (dynamic_cast<const RectTransform*>(parent())) return false;
+    for (auto& c : gameObject()->components())
+        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()))
+            return canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    return false;
+}
+
+Rect RectTransform::ParentRect() const {
+    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    return {};
+}
+
+Vector2 RectTransform::Size() const {
+    if (drivenByCanvas()) return Canvas::referenceResolution;
+    Rect pr = ParentRect();
+    return Vector2{pr.width * (anchorMax.x - anchorMin.x), pr.height * (anchorMax.y - anchorMin.y)} + sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = Size();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect pr = ParentRect();
+    Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return lo + Mul(hi - lo, pivot);
+}
+
+Vector3 RectTransform::localPosition() const {
+    if (drivenByCanvas()) {
+        Vector2 p = Mul(pivot, Canvas::referenceResolution);
+        return {p.x, p.y, localZ};
+    }
+    Vector2 p = AnchorReference() + anchoredPosition;
+    return {p.x, p.y, localZ};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    localZ = p.z;
+    if (drivenByCanvas()) return;
+    anchoredPosition = Vector2{p.x, p.y} - AnchorReference();
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition - Mul(sizeDelta, pivot); }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition + Mul(sizeDelta, Vector2::one() - pivot); }
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 change = v - offsetMin();
+    sizeDelta -= change;
+    anchoredPosition += Mul(change, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 change = v - offsetMax();
+    sizeDelta += change;
+    anchoredPosition += Mul(change, pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+    Rect pr = ParentRect();
+    if (horizontal) sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
+    else sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
+}
+
+void RectTransform::GetLocalCorners(Vector3 out[4]) const {
+    Rect r = rect();
+    out[0] = {r.x, r.y, 0};
+    out[1] = {r.x, r.y + r.height, 0};
+    out[2] = {r.x + r.width, r.y + r.height, 0};
+    out[3] = {r.x + r.width, r.y, 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    GetLocalCorners(out);
+    Matrix4x4 m = localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(out[i]);
+}
+
+Rect RectTransform::WorldRect() const {
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::fmin(x0, c[i].x);
+        x1 = std::fmax(x1, c[i].x);
+        y0 = std::fmin(y0, c[i].y);
+        y1 = std::fmax(y1, c[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine
+
+using engine::RectTransform;
+REGISTER_COMPONENT(RectTransform, FIELD(anchorMin), FIELD(anchorMax), FIELD(pivot), FIELD(anchoredPosition),
+                   FIELD(sizeDelta))

@@ -1,0 +1,50 @@
+#pragma once
+// A layout rectangle: a transform placed by anchors in its parent's rectangle, a pivot, an anchored
+// position and a size delta. Units are canvas pixels (reference canvas 1920x1080).
+//
+// The anchors mark two points of the parent's rectangle (normalised); the rectangle's size is the gap
+// between them plus sizeDelta, and its pivot sits at anchoredPosition from the point between them that
+// the pivot's proportions pick. A root canvas's rectangle is driven: it is the whole reference screen
+// with its lower-left corner at the origin of its parent's space, whatever its fields say.
+#include "engine/core/Transform.h"
+#include "engine/resources/Assets.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+    float localZ = 0;
+
+    // The rectangle in this object's own space (origin at the pivot).
+    Rect rect() const;
+    // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    // The four corners in world space: lower-left, upper-left, upper-right, lower-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+    // The same corners in this object's own space.
+    void GetLocalCorners(Vector3 out[4]) const;
+    // The axis-aligned world-space bounds of the corners (x, y only).
+    Rect WorldRect() const;
+
+    Vector3 localPosition() const override;
+    void SetLocalPosition(Vector3 p) override;
+
+    // True for the rectangle of a screen-space root canvas, which always covers the reference screen.
+    bool drivenByCanvas() const;
+
+private:
+    Rect ParentRect() const;      // the parent's rect, or an empty one at the origin
+    Vector2 AnchorReference() const;  // where the anchors put the pivot before anchoredPosition
+    Vector2 Size() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Point conversions between the screen, the world and a layout rectangle's own space. A null camera
+// means a screen-space overlay canvas: a screen point is a point in canvas pixels, which is where
+// the root canvas lies in the world.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+namespace RectTransformUtility {
+
+// Where the line through the screen point meets the rectangle's plane, in world space; false when
+// the line runs along the plane.
+bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector3& worldPoint);
+// The same point in the rectangle's own space (origin at its pivot), as rect() is given.
+bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& localPoint);
+// The screen point falls inside the rectangle, edges included.
+bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
+Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+
+}  // namespace RectTransformUtility
+
+}  // namespace engine

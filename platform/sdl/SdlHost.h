@@ -1,0 +1,64 @@
+#pragma once
+// The windowed game: a resizable landscape window with the reference canvas letterboxed in it, the
+// frame loop stepping the world by real time, drawing each frame's render list, and the window's
+// events as input. F11 toggles fullscreen.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/render/RenderList.h"
+#include "platform/sdl/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class World;
+}
+
+namespace platform::sdl {
+
+class SdlRenderer;
+class SdlInput;
+
+// Without a display SDL is told to use its offscreen video driver (or dummy), so the game still runs,
+// unseen, on a server. Returns the driver chosen, or nullptr when SDL may pick its own.
+const char* PrepareVideoDriver();
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+};
+
+class SdlHost {
+public:
+    SdlHost();
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // false (and an error in the log) if no window could be made.
+    bool Open(const WindowOptions& options = {});
+    // Fills the frame's render list; without one the window shows the clear colour.
+    std::function<void(engine::RenderList&)> buildRenderList;
+    // Runs until the window closes, the game quits, or maxSeconds of game-clock time have passed
+    // (< 0: no limit); returns the frames stepped.
+    int64_t Run(engine::World& world, double maxSeconds = -1);
+
+    void ToggleFullscreen();
+    bool vsync() const { return vsync_; }
+
+private:
+    void UpdateLayout();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> draw_;
+    std::unique_ptr<SdlInput> input_;
+    Letterbox windowBox_;
+    engine::RenderList list_;
+    bool vsync_ = false;
+    bool videoStarted_ = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,260 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Graphic.h"
+#include "platform/sdl/SdlLibraries.h"
+
+namespace platform::sdl {
+
+namespace {
+
+Uint8 Byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(const engine::Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// Twice the signed area of the quad: a zero-height fill would still blend a one-pixel line.
+float Area(const SDL_FPoint (&p)[4]) {
+    float a = 0;
+    for (int i = 0; i < 4; ++i) a += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
+    return std::fabs(a) * 0.5f;
+}
+
+bool AxisAligned(const SDL_FPoint (&p)[4]) {
+    constexpr float e = 0.01f;
+    return std::fabs(p[0].x - p[1].x) < e && std::fabs(p[2].x - p[3].x) < e && std::fabs(p[1].y - p[2].y) < e &&
+           std::fabs(p[0].y - p[3].y) < e;
+}
+
+// Corners lower-left, upper-left, upper-right, lower-right; uv in normalised texture coordinates.
+void Geometry(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], SDL_Color colour, float u0, float v0,
+              float u1, float v1) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Vertex v[4] = {{p[0], colour, {u0, v1}}, {p[1], colour, {u0, v0}}, {p[2], colour, {u1, v0}},
+                       {p[3], colour, {u1, v1}}};
+    SDL_RenderGeometry(r, t, v, 4, kIndices, 6);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) { InitLibraries(); }
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [file, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+const SdlRenderer::Texture& SdlRenderer::TextureFor(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    Texture t;
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.width = s->w;
+        t.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    } else {
+        engine::Debug::LogError("cannot draw image {0}: {1}", file.empty() ? "(no file)" : file, IMG_GetError());
+    }
+    return textures_.emplace(file, t).first->second;
+}
+
+void SdlRenderer::Draw(const engine::RenderList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox::Fit(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    engine::Rect v = box_.Viewport();
+    SDL_FRect canvas{v.x, v.y, v.width, v.height};
+    SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRectF(renderer_, &canvas);
+
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.color.a <= 0.002f || !SetClip(c)) continue;
+        switch (c.kind) {
+            case engine::DrawKind::Quad: DrawQuad(c); break;
+            case engine::DrawKind::Text: DrawText(c); break;
+            case engine::DrawKind::Line: DrawLine(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+}
+
+bool SdlRenderer::SetClip(const engine::DrawCommand& c) {
+    engine::Rect v = box_.Viewport();
+    float x0 = v.x, y0 = v.y, x1 = v.x + v.width, y1 = v.y + v.height;
+    if (c.clipped) {
+        engine::Rect r = box_.CanvasRectToWindow(c.clip);
+        x0 = std::max(x0, r.x);
+        y0 = std::max(y0, r.y);
+        x1 = std::min(x1, r.x + r.width);
+        y1 = std::min(y1, r.y + r.height);
+    }
+    SDL_Rect rect{int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1)) - int(std::lround(x0)),
+                  int(std::lround(y1)) - int(std::lround(y0))};
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
+    if (c.fadeAmount >= 1) return;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector2 w = box_.CanvasToWindow(c.corners[i]);
+        p[i] = {w.x, w.y};
+    }
+    if (Area(p) < 0.25f) return;
+    engine::Color tint = c.color;
+    tint.a *= 1 - std::clamp(c.fadeAmount, 0.f, 1.f);
+    SDL_Color colour = ToSdl(tint);
+
+    if (!c.sprite) {
+        if (AxisAligned(p)) {
+            SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[1].y, p[0].y), std::fabs(p[2].x - p[0].x),
+                        std::fabs(p[0].y - p[1].y)};
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRectF(renderer_, &r);
+        } else {
+            Geometry(renderer_, nullptr, p, colour, 0, 0, 1, 1);
+        }
+        return;
+    }
+    const Texture& t = TextureFor(c.sprite->file);
+    if (!t.texture) {
+        DrawPlaceholder(c);
+        return;
+    }
+    engine::Rect uv = c.uv.width > 0 && c.uv.height > 0 ? c.uv : engine::Rect{0, 0, float(t.width), float(t.height)};
+    float u0 = uv.x / t.width, v0 = uv.y / t.height, u1 = (uv.x + uv.width) / t.width, v1 = (uv.y + uv.height) / t.height;
+    SDL_SetTextureColorMod(t.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(t.texture, colour.a);
+    // An upright quad goes through the renderer's copy path, much cheaper than triangles in software.
+    if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
+        SDL_Rect src{int(std::lround(uv.x)), int(std::lround(uv.y)), int(std::lround(uv.width)), int(std::lround(uv.height))};
+        SDL_FRect dst{p[0].x, p[1].y, p[2].x - p[0].x, p[0].y - p[1].y};
+        SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+    } else {
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.texture, 255);
+        Geometry(renderer_, t.texture, p, colour, u0, v0, u1, v1);
+    }
+    if (c.progress > 0) {
+        float k = std::min(c.progress, 1.f);
+        // The lower k of the quad: its lower corners stay, the upper ones come down.
+        SDL_FPoint q[4] = {p[0], {p[0].x + (p[1].x - p[0].x) * k, p[0].y + (p[1].y - p[0].y) * k},
+                           {p[3].x + (p[2].x - p[3].x) * k, p[3].y + (p[2].y - p[3].y) * k}, p[3]};
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_ADD);
+        SDL_Color glow{90, 150, 200, Byte(tint.a * 0.8f)};
+        float vTop = v1 - (v1 - v0) * k;
+        if (AxisAligned(q) && q[2].x > q[0].x && q[0].y > q[1].y) {
+            SDL_SetTextureColorMod(t.texture, glow.r, glow.g, glow.b);
+            SDL_SetTextureAlphaMod(t.texture, glow.a);
+            int srcTop = std::min(int(std::floor(vTop * t.height)), t.height - 1);
+            int srcBottom = std::max(srcTop + 1, int(std::lround(v1 * t.height)));
+            SDL_Rect src{int(std::lround(uv.x)), srcTop, int(std::lround(uv.width)), srcBottom - srcTop};
+            SDL_FRect dst{q[0].x, q[1].y, q[2].x - q[0].x, q[0].y - q[1].y};
+            SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+        } else {
+            SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t.texture, 255);
+            Geometry(renderer_, t.texture, q, glow, u0, vTop, u1, v1);
+        }
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::DrawPlaceholder(const engine::DrawCommand& c) {
+    // Magenta with a dark cross: impossible to miss, and it keeps its place in the layout.
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector2 w = box_.CanvasToWindow(c.corners[i]);
+        p[i] = {w.x, w.y};
+    }
+    Geometry(renderer_, nullptr, p, SDL_Color{255, 0, 255, Byte(c.color.a)}, 0, 0, 1, 1);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 40, 0, 40, Byte(c.color.a));
+    SDL_RenderDrawLineF(renderer_, p[0].x, p[0].y, p[2].x, p[2].y);
+    SDL_RenderDrawLineF(renderer_, p[1].x, p[1].y, p[3].x, p[3].y);
+}
+
+void SdlRenderer::DrawText(const engine::DrawCommand& c) {
+    engine::Vector2 ll = c.corners[0], ul = c.corners[1], ur = c.corners[2];
+    float rectW = (ur - ul).magnitude(), rectH = (ul - ll).magnitude();
+    if (rectW <= 0 || rectH <= 0) return;
+    LabelRequest req;
+    req.text = c.text;
+    req.font = c.font.get();
+    req.fontSize = c.fontSize;
+    req.scale = box_.scale;
+    req.color = c.color;
+    req.width = rectW * box_.scale;
+    req.alignment = c.alignment;
+    req.wrap = c.wrap;
+    req.richText = c.richText;
+    req.lineSpacing = c.lineSpacing;
+    const LabelTexture& label = text_.Get(req);
+    if (label.missingFont) {
+        DrawPlaceholder(c);
+        return;
+    }
+    if (!label.texture) return;
+
+    // Place the block inside the rectangle by the anchor, then map that local box through the
+    // rectangle's (possibly rotated) corners.
+    int anchor = int(c.alignment);
+    float w = label.width / box_.scale, h = label.height / box_.scale;
+    float left = (rectW - w) * ((anchor % 3) * 0.5f);
+    float top = (rectH - h) * ((anchor / 3) * 0.5f);
+    engine::Vector2 right = (ur - ul) / rectW, down = (ll - ul) / rectH;
+    auto at = [&](float x, float y) {
+        engine::Vector2 q = box_.CanvasToWindow(ul + right * x + down * y);
+        return SDL_FPoint{q.x, q.y};
+    };
+    SDL_FPoint p[4] = {at(left, top + h), at(left, top), at(left + w, top), at(left + w, top + h)};
+    SDL_Color colour{255, 255, 255, Byte(c.color.a)};
+    if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
+        SDL_SetTextureAlphaMod(label.texture, colour.a);
+        // Whole pixels keep the glyphs as sharp as they were rendered.
+        SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(label.width), float(label.height)};
+        SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
+    } else {
+        SDL_SetTextureAlphaMod(label.texture, 255);
+        Geometry(renderer_, label.texture, p, colour, 0, 0, 1, 1);
+    }
+}
+
+void SdlRenderer::DrawLine(const engine::DrawCommand& c) {
+    if (c.points.size() < 2 || c.width <= 0) return;
+    SDL_Color colour = ToSdl(c.color);
+    float half = c.width * 0.5f;
+    for (size_t i = 0; i + 1 < c.points.size(); ++i) {
+        engine::Vector2 a = c.points[i], b = c.points[i + 1], d = b - a;
+        float len = d.magnitude();
+        if (len <= 0) continue;
+        engine::Vector2 n{-d.y / len * half, d.x / len * half};
+        engine::Vector2 corners[4] = {a - n, a + n, b + n, b - n};
+        SDL_FPoint p[4];
+        for (int k = 0; k < 4; ++k) {
+            engine::Vector2 w = box_.CanvasToWindow(corners[k]);
+            p[k] = {w.x, w.y};
+        }
+        Geometry(renderer_, nullptr, p, colour, 0, 0, 1, 1);
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,53 @@
+#pragma once
+// Draws a render list with an SDL_Renderer: the canvas letterboxed into the renderer's output, sprites
+// from textures cached per image file, flat quads, polylines as quads, labels through TextRenderer.
+//
+// Material parameters: "_FadeAmount" fades the sprite out (its alpha times 1 - amount); "_Progress"
+// lays a pale ice-blue glow over the lower part of the sprite, up to that fraction of its height,
+// which reads both as frost creeping up and as a filling ball.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderList.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlText.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the output (bars black, canvas in the list's clear colour) and draws every command.
+    void Draw(const engine::RenderList& list);
+
+    const Letterbox& letterbox() const { return box_; }
+    TextRenderer& text() { return text_; }
+    size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // null: the file could not be read (drawn as a placeholder)
+        int width = 0, height = 0;
+    };
+    const Texture& TextureFor(const std::string& file);
+    void DrawQuad(const engine::DrawCommand& c);
+    void DrawText(const engine::DrawCommand& c);
+    void DrawLine(const engine::DrawCommand& c);
+    void DrawPlaceholder(const engine::DrawCommand& c);
+    bool SetClip(const engine::DrawCommand& c);  // false: nothing of it can show
+
+    SDL_Renderer* renderer_;
+    Letterbox box_;
+    TextRenderer text_;
+    std::unordered_map<std::string, Texture> textures_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,157 @@
+// Layout rectangles: sizes and places from anchors, pivots, offsets and parents.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/ui/RectTransform.h"
+#include "support/HeadlessWorld.h"
+#include "UiCoreKit.h"
+
+using namespace engine;
+using testing_support::HeadlessWorld;
+using ui_core_kit::Placement;
+
+namespace {
+
+struct RectCase {
+    const char* name;
+    std::optional<Placement> panel;  // a rectangle between the canvas and the child
+    float panelScale;
+    Placement child;
+    Rect local;  // the child's rect()
+    Rect world;  // the child's WorldRect()
+};
+
+const Vector2 kStretchMin{0, 0}, kStretchMax{1, 1};
+
+const RectCase kRectCases[] = {
+    {"CentredDefault", std::nullopt, 1, {}, {-50, -50, 100, 100}, {910, 490, 100, 100}},
+    {"StretchedOverParent", std::nullopt, 1, {kStretchMin, kStretchMax, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+     {-960, -540, 1920, 1080}, {0, 0, 1920, 1080}},
+    // offsetMin (10, 20), offsetMax (-30, -40)
+    {"StretchedWithInsets", std::nullopt, 1, {kStretchMin, kStretchMax, {0.5f, 0.5f}, {-10, -10}, {-40, -60}},
+     {-940, -510, 1880, 1020}, {10, 20, 1880, 1020}},
+    {"TopLeftCornerPivot", std::nullopt, 1, {{0, 1}, {0, 1}, {0, 1}, {15, -25}, {200, 100}},
+     {0, -100, 200, 100}, {15, 955, 200, 100}},
+    {"HorizontalBandLowPivot", std::nullopt, 1, {{0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0}, {0, 10}, {-100, 50}},
+     {-430, 0, 860, 50}, {530, 550, 860, 50}},
+    {"NestedInLowerLeftQuarter", Placement{kStretchMin, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}}, 1,
+     {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}}, {-100, -50, 100, 50}, {850, 480, 100, 50}},
+    {"NestedInScaledPanel", Placement{kStretchMin, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}}, 2,
+     {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}}, {-100, -50, 100, 50}, {1700, 960, 200, 100}},
+    {"NestedStretchInOffsetPanel", Placement{{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}}, 1,
+     {kStretchMin, kStretchMax, {0, 0}, {5, 5}, {-10, -10}}, {0, 0, 390, 290}, {105, 205, 390, 290}},
+};
+
+class RectMath : public ::testing::TestWithParam<RectCase> {
+protected:
+    HeadlessWorld w;
+};
+
+}  // namespace
+
+TEST_P(RectMath, RectAndWorldRect) {
+    const RectCase& c = GetParam();
+    Transform* parent = ui_core_kit::RootCanvas()->transform();
+    if (c.panel) {
+        RectTransform* panel = ui_core_kit::Rect("Panel", parent, *c.panel);
+        panel->localScale = Vector3::one() * c.panelScale;
+        parent = panel;
+    }
+    RectTransform* child = ui_core_kit::Rect("Child", parent, c.child);
+    EXPECT_EQ(ui_core_kit::Round(child->rect()), c.local);
+    EXPECT_EQ(ui_core_kit::Round(child->WorldRect()), c.world);
+    Vector3 corners[4];
+    child->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, c.world.x, 1e-3);  // lower-left first, then clockwise
+    EXPECT_NEAR(corners[2].y, c.world.y + c.world.height, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectMath, ::testing::ValuesIn(kRectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RectTransformCanvas, RootCanvasCoversTheReferenceScreenWhateverItsFields) {
+    HeadlessWorld w;
+    auto* canvas = ui_core_kit::RootCanvas();
+    auto* rt = static_cast<RectTransform*>(canvas->transform());
+    rt->pivot = {0, 0};
+    rt->sizeDelta = {10, 10};
+    rt->anchoredPosition = {300, 300};
+    rt->SetLocalPosition({50, 60, 0});
+    EXPECT_EQ(ui_core_kit::Round(rt->WorldRect()), (Rect{0, 0, 1920, 1080}));
+    // A canvas in world space is an ordinary rectangle.
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    EXPECT_EQ(ui_core_kit::Round(rt->WorldRect()), (Rect{300, 300, 10, 10}));
+}
+
+TEST(RectTransformOffsets, SettingBothEdgesGivesTheSameRectForEveryPivot) {
+    HeadlessWorld w;
+    Transform* canvas = ui_core_kit::RootCanvas()->transform();
+    for (Vector2 pivot : {Vector2{0, 0}, Vector2{0.5f, 0.5f}, Vector2{1, 0.25f}}) {
+        SCOPED_TRACE(testing::Message() << "pivot " << pivot.x << "," << pivot.y);
+        RectTransform* rt = ui_core_kit::Rect("R", canvas, {kStretchMin, kStretchMax, pivot, {7, -3}, {33, 44}});
+        rt->SetOffsetMin({10, 20});
+        rt->SetOffsetMax({-30, -40});
+        EXPECT_EQ(rt->offsetMin(), (Vector2{10, 20}));
+        EXPECT_EQ(rt->offsetMax(), (Vector2{-30, -40}));
+        EXPECT_EQ(ui_core_kit::Round(rt->WorldRect()), (Rect{10, 20, 1880, 1020}));
+        // Moving one edge leaves the other where it was.
+        rt->SetOffsetMax({0, 0});
+        EXPECT_EQ(ui_core_kit::Round(rt->WorldRect()), (Rect{10, 20, 1910, 1060}));
+    }
+}
+
+TEST(RectTransformSize, SizeWithCurrentAnchorsKeepsAnchorsAndPivotPlace) {
+    HeadlessWorld w;
+    Transform* canvas = ui_core_kit::RootCanvas()->transform();
+    RectTransform* rt = ui_core_kit::Rect("R", canvas, {{0.25f, 0}, {0.75f, 1}, {0, 0.5f}, {10, 0}, {0, -80}});
+    const Vector3 pivotBefore = rt->position();
+    rt->SetSizeWithCurrentAnchors(true, 500);
+    rt->SetSizeWithCurrentAnchors(false, 70);
+    EXPECT_FLOAT_EQ(rt->rect().width, 500);
+    EXPECT_FLOAT_EQ(rt->rect().height, 70);
+    EXPECT_EQ(rt->anchorMin, (Vector2{0.25f, 0}));
+    EXPECT_EQ(rt->position(), pivotBefore);
+}
+
+TEST(RectTransformLocalPosition, SetLocalPositionRoundTripsAndMovesTheAnchoredPosition) {
+    HeadlessWorld w;
+    Transform* canvas = ui_core_kit::RootCanvas()->transform();
+    // A parent whose pivot is off centre, so the anchor reference is not the parent's origin.
+    RectTransform* panel = ui_core_kit::Rect("Panel", canvas, {{0, 0}, {0, 0}, {0.2f, 0.7f}, {300, 400}, {600, 200}});
+    const Placement kinds[] = {
+        {},
+        {kStretchMin, kStretchMax, {0.5f, 0.5f}, {3, 4}, {-20, -20}},
+        {{1, 0}, {1, 0}, {1, 0}, {-5, 5}, {40, 40}},
+        {{0, 0.5f}, {1, 0.5f}, {0.3f, 0.9f}, {0, 0}, {0, 60}},
+    };
+    for (const Placement& p : kinds) {
+        RectTransform* rt = ui_core_kit::Rect("R", panel, p);
+        const Vector3 target{12.5f, -40, 3};
+        rt->SetLocalPosition(target);
+        EXPECT_EQ(rt->localPosition(), target);
+        const Vector2 before = rt->anchoredPosition;
+        rt->SetLocalPosition(target + Vector3{5, 7, 0});
+        EXPECT_NEAR(rt->anchoredPosition.x - before.x, 5, 1e-4);
+        EXPECT_NEAR(rt->anchoredPosition.y - before.y, 7, 1e-4);
+        // The world position agrees with the parent's matrix.
+        const Vector3 world = panel->TransformPoint(rt->localPosition());
+        EXPECT_NEAR(rt->position().x, world.x, 1e-3);
+        EXPECT_NEAR(rt->position().y, world.y, 1e-3);
+    }
+}
+
+TEST(RectTransformLocalPosition, ReparentingKeepsTheWorldRectangle) {
+    HeadlessWorld w;
+    Transform* canvas = ui_core_kit::RootCanvas()->transform();
+    RectTransform* a = ui_core_kit::Rect("A", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {500, 500}});
+    RectTransform* b = ui_core_kit::Rect("B", canvas, {{1, 1}, {1, 1}, {1, 1}, {-50, -50}, {300, 300}});
+    RectTransform* card = ui_core_kit::Rect("Card", a, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, -30}, {80, 120}});
+    const Rect before = ui_core_kit::Round(card->WorldRect());
+    card->SetParent(b, true);
+    EXPECT_EQ(ui_core_kit::Round(card->WorldRect()), before);
+    const Vector2 kept = card->anchoredPosition;
+    card->SetParent(a, false);  // the anchored position is kept instead, now measured in A
+    EXPECT_EQ(card->anchoredPosition, kept);
+    EXPECT_EQ(ui_core_kit::Round(card->WorldRect()), ui_core_kit::Round({350 + kept.x - 40, 350 + kept.y - 60, 80, 120}));
+}
