@@ -1,0 +1,169 @@
+#include "game/battle/GamePanel.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/CardManager.h"
+#include "game/battle/TimeManager.h"
+#include "game/cards/BaseCard.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/ResourceManager.h"
+
+REGISTER_COMPONENT_DERIVED(GamePanel, BasePanel, FIELD(HandCardArea), FIELD(readyArea), FIELD(readyAreaParent),
+                           FIELD(monsterPoint), FIELD(playerPoint))
+
+bool GamePanel::QueuesItself(const std::string& cardName) {
+    return cardName == "U_003" || cardName == "U_007" || cardName == "U_008" || cardName == "U_009";
+}
+
+void GamePanel::Awake() {
+    BasePanel::Awake();
+    engine::GameObject* abandon = engine::GameObject::Find("AbandonPanel(Clone)");
+    abondonPanel = abandon && abandon->activeInHierarchy() ? abandon : nullptr;
+    btnConfirm = GetControl<engine::Button>("btnEnsure");
+    btnCardGroup = GetControl<engine::Button>("btnCardGroup");
+    btnAbandon = GetControl<engine::Button>("btnAbandonArea");
+    slider = GetControl<engine::Slider>("TimeSlider");
+    textRound = GetControl<engine::Text>("textRound");
+    textCardsNum = GetControl<engine::Text>("textCardsNum");
+
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener("怪物消失完毕", this, &GamePanel::ShowOneRoundOverPanel);
+    auto& deck = CardManager::Instance();
+    deck.FillOriginalCrads();
+    deck.GenerateCards(6);
+    events.AddEventListener("打开面板时隐藏角色怪物", this, &GamePanel::HideCharacter);
+    events.AddEventListener("关闭面板时显示角色怪物", this, &GamePanel::ShowCharacter);
+}
+
+void GamePanel::Start() {
+    // The discard pile exists, hidden, from the first frame, so it counts every discard.
+    ShowAbondonPanel();
+    HideAbondonPanel();
+}
+
+void GamePanel::OnDestroy() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.RemoveEventListener("怪物消失完毕", this, &GamePanel::ShowOneRoundOverPanel);
+    events.RemoveEventListener("打开面板时隐藏角色怪物", this, &GamePanel::HideCharacter);
+    events.RemoveEventListener("关闭面板时显示角色怪物", this, &GamePanel::ShowCharacter);
+}
+
+void GamePanel::OnClick(const std::string& btnName) {
+    if (btnName == "btnEnsure")
+        BtnConfirmClickEvent();
+    else if (btnName == "btnCardGroup")
+        ShowCardGroupPanel();
+    else if (btnName == "btnAbandonArea")
+        ShowAbondonPanel();
+}
+
+void GamePanel::Update() {
+    TimeManager* clock = TimeManager::Instance;
+    if (clock) {
+        if (slider && clock->oneRoundLimit != 0)
+            slider->SetValue(static_cast<float>(clock->count) / static_cast<float>(clock->oneRoundLimit));
+        if (textRound) textRound->text = "Round: " + std::to_string(clock->round);
+    }
+    if (textCardsNum) textCardsNum->text = std::to_string(CardManager::Instance().secondCards.size());
+}
+
+void GamePanel::MoveCardsToHandArea() {
+    auto& deck = CardManager::Instance();
+    cards = deck.GetCards();
+    TimeManager* clock = TimeManager::Instance;
+    auto& events = EventCenterMgr::GetInstance();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        BaseCard* card = cards[i].get();
+        if (!card) continue;
+        engine::Transform* t = card->transform();
+        // The fixed six, as the queue's own budget test uses the clock's limit only for clicks.
+        if (clock && QueuesItself(card->gameObject()->name) && clock->curPower < 6) {
+            card->isSelected = true;
+            card->isReady = true;
+            if (readyArea) t->SetParent(readyArea->transform(), true);
+            clock->curPower += card->consume;
+            t->localRotation = engine::Quaternion{};
+            deck.playerSelectedCards.push_back(card);
+            events.EventTrigger("玩家卡牌消耗");
+            continue;
+        }
+        if (HandCardArea) t->SetParent(HandCardArea->transform(), true);
+        engine::DOScale(t, 1.0f, 0.5f).SetEase(engine::Ease::OutQuad).SetDelay(static_cast<float>(i) * 0.1f);
+    }
+    events.EventTrigger("牌展开");
+}
+
+void GamePanel::BtnConfirmClickEvent() {
+    TimeManager* clock = TimeManager::Instance;
+    if (!clock) return;
+    if (clock->isOver) {
+        engine::Debug::Log("结束,不处理点击事件");
+        return;
+    }
+    if (clock->isChangeCard) {
+        engine::Debug::Log("选卡不处理确认");
+        return;
+    }
+    if (clock->planCard) {
+        clock->executeTimeCount = true;
+        clock->StartCount();
+        clock->planCard = false;
+    }
+    if (clock->isEnemyDie) {
+        clock->isEnemyDie = false;
+        clock->executeTimeCount = true;
+        clock->StartCount();
+    }
+}
+
+void GamePanel::ShowOrCreate(engine::Ref<engine::GameObject>& panel, const char* templatePath) {
+    if (panel) {
+        panel->SetActive(true);
+        return;
+    }
+    engine::GameObject* made = ResourceManager::GetInstance().Load<engine::GameObject>(templatePath);
+    if (!made) return;
+    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) made->transform()->SetParent(canvas->transform(), false);
+    panel = made;
+}
+
+void GamePanel::ShowCardGroupPanel() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger("打开面板时隐藏角色怪物");
+    ShowOrCreate(cardGroupPanel, "UI/GameScene/CardGroupPanel");
+    events.EventTrigger("卡组面板展示");
+}
+
+void GamePanel::ShowAbondonPanel() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger("打开面板时隐藏角色怪物");
+    ShowOrCreate(abondonPanel, "UI/GameScene/AbandonPanel");
+    events.EventTrigger("弃牌堆面板展示");
+}
+
+void GamePanel::HideAbondonPanel() {
+    EventCenterMgr::GetInstance().EventTrigger("关闭面板时显示角色怪物");
+    if (abondonPanel) abondonPanel->SetActive(false);
+}
+
+void GamePanel::ShowOneRoundOverPanel() {
+    EventCenterMgr::GetInstance().EventTrigger("打开面板时隐藏角色怪物");
+    ShowOrCreate(oneRoundOverPanel, "UI/GameScene/OneRoundOverPanel");
+}
+
+void GamePanel::ShowCharacter() {
+    if (monsterPoint) monsterPoint->SetActive(true);
+    if (playerPoint) playerPoint->SetActive(true);
+}
+
+void GamePanel::HideCharacter() {
+    if (monsterPoint) monsterPoint->SetActive(false);
+    if (playerPoint) playerPoint->SetActive(false);
+}

@@ -1,0 +1,112 @@
+#include "game/battle/Main.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/battle/CardManager.h"
+#include "game/battle/GamePanel.h"
+#include "game/battle/TimeManager.h"
+#include "game/combatants/Entity.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/ResourceManager.h"
+#include "game/rundata/GameDataMgr.h"
+
+REGISTER_COMPONENT(Main, FIELD(mainCamera))
+
+void Main::Start() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener("进入战斗", this, &Main::ShowMainPanel);
+    events.AddEventListener("退出战斗", this, &Main::CloseMainPanel);
+    events.AddEventListener("重新开始一回合", this, &Main::ReStart);
+    events.AddEventListener("切换房间", this, &Main::AddOneRecordToDic);
+}
+
+void Main::OnDestroy() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.RemoveEventListener("进入战斗", this, &Main::ShowMainPanel);
+    events.RemoveEventListener("退出战斗", this, &Main::CloseMainPanel);
+    events.RemoveEventListener("重新开始一回合", this, &Main::ReStart);
+    events.RemoveEventListener("切换房间", this, &Main::AddOneRecordToDic);
+}
+
+void Main::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::P)) {
+        EventCenterMgr::GetInstance().EventTrigger("进入");
+        ShowMainPanel();
+    }
+    TimeManager* clock = TimeManager::Instance;
+    if (!clock || !clock->drawCard) return;
+    clock->drawCard = false;
+    if (GamePanel* panel = gamePanel.get()) {
+        panel->MoveCardsToHandArea();
+        StartCoroutine(FillMonsterNextFrame());
+        clock->planCard = true;
+    }
+}
+
+engine::Routine Main::FillMonsterNextFrame() {
+    engine::NextFrame frame;
+    co_await frame;
+    EventCenterMgr::GetInstance().EventTrigger("怪物填充卡组");
+}
+
+void Main::ShowMainPanel() {
+    if (mainCamera) mainCamera->orthographicSize = 200;
+    CardManager::ResetInstance();
+    CardManager::Instance().ResetManager();
+    // A second opening (key P) replaces the screen instead of stacking a second hand on it.
+    if (GamePanel* old = gamePanel.get()) engine::Destroy(old->gameObject());
+    gamePanel = nullptr;
+    engine::GameObject* screen = ResourceManager::GetInstance().Load<engine::GameObject>("UI/GameScene/GamePanel");
+    if (screen) {
+        if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
+            screen->transform()->SetParent(canvas->transform(), false);
+        gamePanel = screen->GetComponent<GamePanel>();
+    }
+    if (TimeManager* clock = TimeManager::Instance) {
+        clock->count = 0;
+        clock->isFirst = true;
+        clock->curPower = 0;
+        clock->isEnemyDie = false;
+        clock->drawCard = true;
+        clock->isOver = false;
+    }
+}
+
+void Main::CloseMainPanel() {
+    if (mainCamera) mainCamera->orthographicSize = 5;
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger("关闭弃牌堆面板");
+    events.EventTrigger("关闭交换卡面板");
+    events.EventTrigger("退出关闭卡组面板");
+    if (GamePanel* panel = gamePanel.get()) engine::Destroy(panel->gameObject());
+    gamePanel = nullptr;
+}
+
+void Main::ReStart() {
+    engine::Debug::Log("重新开始");
+    if (GamePanel* panel = gamePanel.get()) engine::Destroy(panel->gameObject());
+    gamePanel = nullptr;
+    StartCoroutine(ReStartNextFrame());
+}
+
+engine::Routine Main::ReStartNextFrame() {
+    engine::NextFrame frame;
+    co_await frame;
+    ShowMainPanel();
+    engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
+    player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
+    if (dontMoveBuff.count("B_026") && player) {
+        player->maxHealth += 3;
+        GameDataMgr::GetInstance().AddMaxHp(3);
+        engine::Debug::Log("加最大生命值3");
+    }
+    dontMoveBuff.clear();
+}
+
+void Main::AddOneRecordToDic(const std::pair<std::string, int>& record) {
+    dontMoveBuff[record.first] += record.second;
+}

@@ -1,0 +1,145 @@
+#include "game/battle/TimeManager.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/battle/CardManager.h"
+#include "game/buffs/BuffBehaviours.h"
+#include "game/cards/BaseCard.h"
+#include "game/combatants/Entity.h"
+#include "game/framework/EventCenterMgr.h"
+
+REGISTER_COMPONENT(TimeManager, FIELD(oneRoundLimit))
+
+namespace {
+
+Entity* EntityTagged(const char* tag) {
+    engine::GameObject* obj = engine::GameObject::FindWithTag(tag);
+    return obj ? obj->GetComponent<Entity>() : nullptr;
+}
+
+}  // namespace
+
+void TimeManager::Awake() { Instance = this; }
+
+void TimeManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TimeManager::StartCount() {
+    // A living routine (just started, or halted mid-wait by a death) plays on by itself once
+    // executeTimeCount is set again; a second one would pay two points a second.
+    if (countRoutine_ && engine::World::Current().IsRoutineRunning(countRoutine_)) return;
+    countRoutine_ = StartCoroutine(Count());
+}
+
+void TimeManager::StopCount() {
+    if (countRoutine_) StopCoroutine(countRoutine_);
+    countRoutine_ = {};
+}
+
+void TimeManager::PayFront(BaseCard* card) {
+    card->curHealth -= 1;
+    curPower -= 1;
+    card->UpdatePowerShow();
+    EventCenterMgr::GetInstance().EventTrigger("玩家卡牌消耗");
+}
+
+void TimeManager::HandlePlayerCardConsume() {
+    auto& queue = CardManager::Instance().playerSelectedCards;
+    if (queue.empty()) return;
+    BaseCard* front = queue.front().get();
+    if (front && front->curHealth > 0) {
+        PayFront(front);
+        return;
+    }
+    HandleNextCard();
+}
+
+void TimeManager::HandleNextCard() {
+    auto& queue = CardManager::Instance().playerSelectedCards;
+    if (queue.empty()) return;
+    queue.pop_front();
+    if (queue.empty()) return;
+    BaseCard* front = queue.front().get();
+    if (!front) return;
+    if (front->curHealth > 0) PayFront(front);
+}
+
+engine::Routine TimeManager::Count() {
+    auto& events = EventCenterMgr::GetInstance();
+    for (;;) {
+        if (!executeTimeCount) co_return;
+        events.EventTrigger("结算buff");
+        HandlePlayerCardConsume();
+        events.EventTrigger("HandleEnemyCardConsume");
+        events.EventTrigger("HandleAimCard");
+        events.EventTrigger("更新BUFFUI");
+        events.EventTrigger("玩家卡牌消耗");
+        events.EventTrigger("怪物卡牌消耗");
+        ++count;
+        if (isFirst) {
+            isFirst = false;
+            if (Entity* enemy = EntityTagged("Enemy")) {
+                auto petro = enemy->buffDic.find("buff_petrochemical");
+                if (petro != enemy->buffDic.end()) {
+                    const int n = petro->second;
+                    enemy->def += static_cast<float>(n);
+                    enemy->HurtUITextShow(static_cast<float>(n), enemy->gameObject(), E_Type_NumColor::def);
+                }
+            }
+        }
+        engine::WaitForSeconds tick{1};
+        co_await tick;
+        // The fixed six, not oneRoundLimit: the budget may change, the round's length does not.
+        if (count % 6 == 0 && count != 0) break;
+    }
+    RoundEnd();
+}
+
+void TimeManager::RoundEnd() {
+    auto& events = EventCenterMgr::GetInstance();
+    auto& cards = CardManager::Instance();
+    executeTimeCount = false;
+    isFirst = true;
+    cards.ClearUnusedCards();
+    Entity* player = EntityTagged("Player");
+    if (moreCards != 0) {
+        cards.GenerateCards(moreCards + 6);
+        if (player) player->DecreaseBuff("buff_prepare", moreCards);
+        moreCards = 0;
+    } else {
+        cards.GenerateCards(6);
+    }
+    events.EventTrigger("牌展开");
+    events.EventTrigger("更新拱桥布局");
+    drawCard = true;
+    ++round;
+    events.EventTrigger("回合加一");
+    count = 0;
+    if (!player) return;
+
+    if (player->HasBuff("buff_consolidate")) {
+        auto* force = dynamic_cast<Buff_Temporaryforce*>(player->FindBuffBehaviour("buff_temporary_force"));
+        if (force && force->temporaryPower > 0) {
+            const int t = force->temporaryPower;
+            player->AddOrIncreaseBuff("buff_power", t);
+            force->temporaryPower = 0;
+            player->DecreaseBuff("buff_temporary_force", 1);
+            engine::Debug::Log("巩固：将临时力量转为永久力量 -> " + std::to_string(t));
+        }
+    }
+    if (player->curHealth() >= static_cast<float>(player->recordCurHealth)) {
+        engine::GameObject* enemyObject = engine::GameObject::FindWithTag("Enemy");
+        Entity* enemy = enemyObject ? enemyObject->GetComponent<Entity>() : nullptr;
+        if (enemy && enemyObject->name.find("M_H_4") != std::string::npos) {
+            enemy->maxHealth += 3;
+            enemy->SetCurHealth(enemy->curHealth() + 3);
+            enemy->HurtUITextShow(3, enemyObject, E_Type_NumColor::resume);
+        }
+    }
+    player->recordCurHealth = static_cast<int>(player->curHealth());
+}

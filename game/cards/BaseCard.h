@@ -1,0 +1,110 @@
+#pragma once
+// The base of every card behaviour, the player's and the monsters'. A card is a scene object made from
+// a card template with exactly one card behaviour. The round clock pays its countdown (curHealth) down
+// one point per tick; the frame after it reaches zero the card resolves: it goes to the discard pile
+// (player cards), reports itself for same-tick resolution, and 0.05 s later flies to its target and
+// announces itself to its owner ("PlayerUseCard" / "MonsterUseCard"), whose dispatcher applies it.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Assets.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+enum class E_Type_Card { atkCard = 0, effectCard = 1, propCard = 2, Omen = 3 };
+enum class E_Type_PowerUI { normal = 0, middle = 1, advanced = 2 };
+
+// Cards that strike several times; the multi-strike routine of Entity reads them through this.
+class IMultiHitAttack {
+public:
+    virtual ~IMultiHitAttack() = default;
+    virtual int HitCount() const = 0;
+    virtual int DamagePerHit() const = 0;
+    virtual std::string AttackName() const = 0;
+};
+
+class BaseCard : public engine::Behaviour {
+public:
+    std::shared_ptr<engine::Font> newFont;
+    std::string cardName;
+    int consume = 0;
+    int curHealth = 0;
+    bool isFrozen = false;
+    bool isReward = false;
+    int price = 0;
+    bool IsInMerchant = false;
+    bool IsInDestroyCard = false;
+    bool IsBuy = false;
+    bool IsInDeletCard = false;
+    bool SureOrNot = false;
+    bool isSelected = false;
+    bool isDead = false;
+    bool isExecuted = false;
+    bool isBlocked = false;
+    bool isConsumables = false;
+    bool isInherent = false;
+    bool isPlayer = false;
+    bool isEnemy = false;
+    bool debuff = false;
+    bool isCardGroup = false;
+    bool isReady = false;
+    bool isChangePositon = false;
+    bool isAbandoned = false;
+    bool aimedTrigger = false;
+    engine::GameObject* atkTarget = nullptr;
+    engine::GameObject* buffEffectTarget = nullptr;
+    engine::GameObject* deBuffEffectTrget = nullptr;
+    engine::Text* textName = nullptr;
+    engine::Text* textCategory = nullptr;
+    engine::Text* Introduction = nullptr;
+    E_Type_Card cardType = E_Type_Card::atkCard;
+    E_Type_PowerUI cardUIType = E_Type_PowerUI::normal;
+    engine::Image* curPowerUI = nullptr;
+    std::vector<engine::Image*> allImages = std::vector<engine::Image*>(3, nullptr);
+    std::vector<std::shared_ptr<engine::Sprite>> canUseNormalPowerUI = std::vector<std::shared_ptr<engine::Sprite>>(10);
+    std::map<std::shared_ptr<engine::Sprite>, int> powerNormalUIDic;
+    std::vector<std::shared_ptr<engine::Sprite>> canUseMiddlePowerUI = std::vector<std::shared_ptr<engine::Sprite>>(10);
+    std::map<std::shared_ptr<engine::Sprite>, int> powerMiddleUIDic;
+    std::vector<std::shared_ptr<engine::Sprite>> canUseAdvancedPowerUI = std::vector<std::shared_ptr<engine::Sprite>>(10);
+    std::map<std::shared_ptr<engine::Sprite>, int> powerAdvancedUIDic;
+    // A cost the pictures cannot show (below 0, above 10) is written into the label "PowerOverflow"
+    // under "image/PowerValue", over the picture of 9; overflowPower is the number it shows then.
+    engine::Text* powerOverflowText = nullptr;
+    std::optional<int> overflowPower;
+
+    // The category text of a kind ("攻击卡", "技能卡", "道具卡", "噩兆卡").
+    static const char* CategoryText(E_Type_Card type);
+
+    virtual void FillText();
+    // Lowers the shown power value by one.
+    void UpdatePowerShow();
+    virtual void ShowEffect();
+    void HandleCardShowEffect(bool isPlayed, bool isMonster);
+    bool BaseArtEffect();
+    void EffectWork(engine::GameObject* cardUI, engine::GameObject* effectedTarget);
+    // Counts the card as used and sends it to the discard pile.
+    virtual void Used();
+
+protected:
+    void Awake() override;   // loads the font
+    // The base start step; card classes override Start, call this first, then set their flags,
+    // cardType, cardUIType, call FillText and ShowInitialPower.
+    void Start() override;
+    void Update() override;  // the resolution trigger
+    void ShowInitialPower();
+    // The tier's pictures and values; null for a tier value outside the three.
+    std::vector<std::shared_ptr<engine::Sprite>>* TierPictures();
+    std::map<std::shared_ptr<engine::Sprite>, int>* TierValues();
+    void ShowPowerOverflow(int value);
+    void ClearPowerOverflow();
+    // How long after resolving the object is destroyed (B_007 and B_011 take 1 s).
+    virtual float DestroyDelay() const { return 0.5f; }
+};

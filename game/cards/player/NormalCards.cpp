@@ -1,0 +1,35 @@
+#include "game/cards/player/NormalCards.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+
+REGISTER_COMPONENT_DERIVED(Card_Normal_Atk_A_001, BaseCard, FIELD(atk))
+REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_A_002, BaseCard, FIELD(normalDef), FIELD(aimedDef), FIELD(buff_name))
+
+void Card_Normal_Atk_A_001::Start() {
+    BaseCard::Start();
+    cardName = gameObject()->name;
+    cardType = E_Type_Card::atkCard;
+    cardUIType = E_Type_PowerUI::normal;
+    FillText();
+    ShowInitialPower();
+}
+
+void Card_Normal_Atk_A_001::FillText() {
+    BaseCard::FillText();
+    if (Introduction) Introduction->text = "对选中单位造成5点伤害";
+}
+
+void Card_Normal_Skill_A_002::Start() {
+    BaseCard::Start();
+    cardName = gameObject()->name;
+    cardType = E_Type_Card::effectCard;
+    cardUIType = E_Type_PowerUI::normal;
+    FillText();
+    ShowInitialPower();
+}
+
+void Card_Normal_Skill_A_002::FillText() {
+    BaseCard::FillText();
+    if (Introduction) Introduction->text = "普通防御：自身增加3点护盾";
+}

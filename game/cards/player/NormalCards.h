@@ -1,0 +1,30 @@
+#pragma once
+// The player's cards of the normal tier. Each class holds its constants (the effect routine of Entity
+// reads them through the card) and its start step: kind, tier, texts, the first power picture.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "普通攻击": a plain strike.
+class Card_Normal_Atk_A_001 : public BaseCard {
+public:
+    float atk = 5;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "普通防御": shield for the player, twice as much when it wins the aim rule.
+class Card_Normal_Skill_A_002 : public BaseCard {
+public:
+    float normalDef = 3;
+    float aimedDef = 6;
+    std::string buff_name = "buff_shield";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

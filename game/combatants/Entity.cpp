@@ -1,0 +1,622 @@
+#include "game/combatants/Entity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/CardManager.h"
+#include "game/battle/TimeManager.h"
+#include "game/buffs/BuffBehaviours.h"
+#include "game/buffs/E_Type_Buff.h"
+#include "game/cards/BaseCard.h"
+#include "game/combatants/DamageNumber.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/rundata/GameDataMgr.h"
+
+REGISTER_COMPONENT(Entity, FIELD(baseAtk), FIELD(isFragile), FIELD(maxHealth), FIELD(healthBar), FIELD(defBar),
+                   FIELD(defValue), FIELD(barRectTransform), FIELD(damageTextPrefab), FIELD(maxBarLength), FIELD(baseWidth),
+                   FIELD(buffPanelResourcePath), FIELD(panelOffsetForPlayer), FIELD(panelOffsetForMonster),
+                   FIELD(cardExecuteInterval))
+
+namespace {
+
+int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+
+engine::ParticleEffect* EffectOn(const char* objectName) {
+    engine::GameObject* obj = engine::GameObject::Find(objectName);
+    return obj ? obj->GetComponent<engine::ParticleEffect>() : nullptr;
+}
+
+// The add and decrease messages of a level stack; {0} stands for the level where the text has it.
+struct LevelMessages {
+    const char* add;
+    const char* decrease;
+    bool messageFirst;  // the message is written before the level changes
+};
+
+const LevelMessages* MessagesOf(const std::string& name) {
+    static const std::map<std::string, LevelMessages, std::less<>> table = {
+        // Life steal was never given a decrease text of its own; it reads like its add text.
+        {"buff_sukblud", {"添加了{0}吸血", "减少了{0}吸血", false}},
+        {"buff_shield", {"添加了{0}点护盾", "减少了{0}点护盾", true}},
+        {"buff_power", {"添加了{0}力量", "减少了{level}力量", true}},
+        {"buff_thorns_of_retaliation", {"添加了反伤荆棘3层", "减少了反伤荆棘若干层", true}},
+        {"buff_sun", {"添加了一层阳", "减少了一层阳", true}},
+        {"buff_moon", {"添加了一层阴", "减少了一层阴", true}},
+        {"buff_charging", {"添加了{0}蓄力", "移除了{0}蓄力", false}},
+        {"buff_prepare", {"添加了{0}准备", "移除了{0}准备", false}},
+        {"buff_burning", {"添加了{0}燃烧", "移除了{0}燃烧", false}},
+        {"buff_bothloss", {"添加了{0}两败俱伤", "移除了{0}两败俱伤", false}},
+        {"buff_bloodshield", {"添加了{0}血盾术", "移除了{0}血盾术", false}},
+        {"buff_blooddoctrine1", {"添加了{0}血色教义", "移除了{0}血色教义", false}},
+        {"buff_blooddoctrine2", {"添加了{0}血色教条", "移除了{0}血色教条", false}},
+        {"buff_blooddoctrine3", {"添加了{0}血色教章", "移除了{0}血色教章", false}},
+        {"buff_intentiontoflee", {"添加了{0}逃跑意图", "移除了{0}逃跑意图", false}},
+        {"buff_conbleeding", {"添加了{0}化脓", "移除了{0}化脓", false}},
+        {"buff_believe", {"添加了{0}信仰", "移除了{0}信仰", false}},
+        {"buff_Callingbloodlight", {"添加了{0}血雷召唤", "移除了{0}血雷召唤", false}},
+        {"buff_slowly", {"添加了{0}缓慢", "移除了{0}缓慢", false}},
+        {"buff_sporeinfection", {"添加了{0}孢子感染", "移除了{0}孢子感染", false}},
+        {"buff_petrochemical", {"添加了{0}石化术", "移除了{0}石化术", false}},
+        {"buff_hallucinogenic", {"添加了{0}迷幻", "移除了{0}迷幻", false}},
+        {"buff_collect", {"添加了{0}金币收集", "移除了{0}金币收集", false}},
+        {"buff_treasure", {"添加了{0}宝藏", "移除了{0}宝藏", false}},
+        {"buff_aging", {"添加了{0}老化", "移除了{0}老化", false}},
+        {"buff_guidance", {"添加了{0}指导", "移除了{0}指导", false}},
+    };
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+// Only "{0}" is filled; any other brace text stands as written.
+std::string WithLevel(const char* text, int level) {
+    std::string s = text;
+    if (auto at = s.find("{0}"); at != std::string::npos) s.replace(at, 3, std::to_string(level));
+    return s;
+}
+
+const char* const kAtkCards[] = {"A_001", "B_002", "B_006", "B_007", "B_011", "B_012", "B_015", "B_016",
+                                 "B_017", "B_029_1", "B_023", "B_024", "B_030", "B_033", "B_037", "B_038"};
+
+const char* const kCardFolders[] = {"Prefabs/Card/Normal/", "Prefabs/Card/Advanced/", "Prefabs/Card/Middle/", "Prefabs/Card/"};
+
+}  // namespace
+
+// ------------------------------------------------------------------ lifecycle
+
+void Entity::Awake() {
+    if (atkCardsSet.empty()) atkCardsSet = std::set<std::string>(std::begin(kAtkCards), std::end(kAtkCards));
+    canvas = engine::GameObject::Find("Canvas");
+    // A template may bind its own number template; the battle's usual one otherwise.
+    if (!damageTextPrefab) damageTextPrefab = engine::Resources::Load<engine::Template>("UI/GameScene/TextHurt");
+    PHB = EffectOn("BloodSplattersEmmiter");
+    EHN = EffectOn("BladeLightEmmiter");
+    EventCenterMgr::GetInstance().AddEventListener("执行B-039爆发卡", this, &Entity::HandleAllAtkCards);
+}
+
+void Entity::Update() {
+    if (IsPlayer() && healthBar) healthBar->SetValue(maxHealth != 0 ? curHealth() / static_cast<float>(maxHealth) : 0.0f);
+    UpdateShieldBar(def);
+    if (engine::Input::GetKeyDown(spawnBuffPanelKey)) TrySpawnBuffPanel();
+}
+
+void Entity::OnDestroy() {
+    EventCenterMgr::GetInstance().RemoveEventListener("执行B-039爆发卡", this, &Entity::HandleAllAtkCards);
+}
+
+// ------------------------------------------------------------------ health and display
+
+void Entity::SetCurHealth(float value) {
+    const float bound = IsPlayer() ? static_cast<float>(GameDataMgr::GetInstance().GetInitialHp()) : static_cast<float>(maxHealth);
+    if (value < 0) curHealth_ = 0;
+    else if (value > bound) curHealth_ = bound;
+    else curHealth_ = value;
+}
+
+engine::GameObject* Entity::LiveAtkTarget() const {
+    if (atkTarget != atkTargetSeen_) {
+        // Someone pointed atkTarget somewhere new; it exists now, so start watching it.
+        atkTargetSeen_ = atkTarget;
+        atkTargetRef_ = atkTarget;
+    }
+    return atkTarget ? atkTargetRef_.get() : nullptr;
+}
+
+Entity* Entity::Target() const {
+    engine::GameObject* target = LiveAtkTarget();
+    return target ? target->GetComponent<Entity>() : nullptr;
+}
+
+void Entity::HurtUITextShow(float res, engine::GameObject* target, E_Type_NumColor numColor) {
+    if (!target) return;
+    if (damageTextPrefab) {
+        engine::GameObject* number = engine::Instantiate(damageTextPrefab, canvas ? canvas->transform() : nullptr, false);
+        if (number) {
+            ShowDamageNumber(number, res, target, numColor);
+            engine::Vector3 p = number->transform()->localPosition();
+            p.z = 0;
+            number->transform()->SetLocalPosition(p);
+        }
+    }
+    if (numColor != E_Type_NumColor::hurt) return;
+    Entity* hit = target->GetComponent<Entity>();
+    if (!hit) return;
+    if (hit->IsPlayer()) {
+        if (hit->PHB) hit->PHB->Play();
+    } else if (hit->EHN) {
+        hit->EHN->Play();
+    }
+}
+
+void Entity::UpdateShieldBar(float shield) {
+    if (!defBar) return;
+    if (shield <= 0) {
+        defBar->gameObject()->SetActive(false);
+        return;
+    }
+    defBar->gameObject()->SetActive(true);
+    const float width = shield > maxBarLength ? baseWidth : shield / maxBarLength * baseWidth;
+    if (barRectTransform) {
+        barRectTransform->sizeDelta.x = width;
+        barRectTransform->anchoredPosition.x = width * 0.5f;
+    }
+    defBar->maxValue = baseWidth;
+    defBar->SetValue(shield);
+    if (defValue) defValue->text = fmt::format("x{}", shield);
+}
+
+void Entity::TrySpawnBuffPanel() {
+    if (buffPanelInstance) return;
+    auto tpl = engine::Resources::Load<engine::Template>(buffPanelResourcePath);
+    if (!tpl) {
+        engine::Debug::LogError("找不到 BUFFPanel 预制体：" + buffPanelResourcePath);
+        return;
+    }
+    engine::GameObject* panel = engine::Instantiate(tpl, transform(), false);
+    if (!panel) return;
+    panel->name = "BUFFPanel";
+    panel->transform()->localScale = engine::Vector3{0.7f, 0.7f, 0.7f};
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(panel->transform())) {
+        rect->anchorMin = rect->anchorMax = engine::Vector2{0.5f, 0.5f};
+        rect->pivot = engine::Vector2{0, 1};
+        rect->anchoredPosition = IsPlayer() ? panelOffsetForPlayer : panelOffsetForMonster;
+        engine::Vector3 p = rect->localPosition();
+        p.z = 0;
+        rect->SetLocalPosition(p);
+    } else {
+        panel->transform()->SetLocalPosition(IsPlayer() ? engine::Vector3{0, 0, 0} : engine::Vector3{0.4f, 0.3f, 0});
+    }
+    buffPanelInstance = panel;
+}
+
+void Entity::ToggleBuffPanel() {
+    if (!buffPanelInstance) {
+        TrySpawnBuffPanel();
+        return;
+    }
+    engine::Destroy(buffPanelInstance);
+    buffPanelInstance = nullptr;
+}
+
+// ------------------------------------------------------------------ damage blocks
+
+void Entity::HandleHurtAddPercentage() {
+    if (Entity* target = Target()) baseAtkAddPercentage = target->HasBuff("buff_fragile") ? 1.5f : 1.0f;
+}
+
+int Entity::HandleDownAtk() {
+    Entity* target = Target();
+    return target && target->HasBuff("buff_moon") ? 1 : 0;
+}
+
+float Entity::HandleHurtValue(float getCardAtk, Entity* target) {
+    float raw = baseAtk + getCardAtk + static_cast<float>(temporaryPower);
+    if (!target) return raw;
+    if (target->isFragile) raw *= 1.5f;
+    if (HasBuff("buff_weak")) raw *= 0.5f;
+    if (target->def >= raw) {
+        target->def -= raw;
+        return 0;
+    }
+    const float shield = target->def;
+    target->def = 0;
+    return raw - shield;
+}
+
+float Entity::ComputeFinalDamage(float getCardAtk, Entity* target) {
+    HandleHurtAddPercentage();
+    const int down = HandleDownAtk();
+    const float hurt = HandleHurtValue(getCardAtk, target);
+    if (target && target->isWuDi) {
+        target->isWuDi = false;
+        return 0;
+    }
+    return static_cast<float>(CeilToInt((hurt - static_cast<float>(down)) * baseAtkAddPercentage));
+}
+
+int Entity::HandleStrongBuffAndWuDiEffect(Entity* target, int res) {
+    if (!target) return res;
+    if (target->isWuDi) {
+        target->isWuDi = false;
+        return 0;
+    }
+    return target->HasBuff("buff_strong") ? res / 2 : res;
+}
+
+float Entity::TryFaithSurvive(Entity* target, float res) {
+    if (res <= 0 || !target || target->curHealth() - res > 0) return res;
+    const int n = target->BuffLevel("buff_believe");
+    if (n > 0 && engine::Random::value() < std::min(static_cast<float>(n) * 0.05f, 0.9f)) {
+        engine::Debug::Log("触发名刀");
+        target->DecreaseBuff("buff_believe", n);
+        HurtUITextShow(0, target->gameObject(), E_Type_NumColor::drawCard);
+        return std::max(target->curHealth() - 1, 0.0f);
+    }
+    return res;
+}
+
+void Entity::PlayerStrike(float atk) {
+    Entity* target = Target();
+    if (!target) return;
+    const float res = ComputeFinalDamage(atk, target);
+    target->SetCurHealth(target->curHealth() - res);
+    HandleLoseCoins();
+    HandleBothLoss(static_cast<int>(res));
+    HurtUITextShow(res, LiveAtkTarget(), E_Type_NumColor::hurt);
+    HandleLouDianBUFF();
+    HandleReflectDamage(1);
+    HandleVampire();
+}
+
+void Entity::MonsterStrike(float atk) {
+    Entity* target = Target();
+    if (!target) return;
+    HandlePlayerEffectCard();
+    const float hurt = HandleHurtValue(atk, target);
+    const int down = HandleDownAtk();
+    int x = CeilToInt(baseAtkAddPercentage * (hurt - static_cast<float>(down)));
+    x = HandleStrongBuffAndWuDiEffect(target, x);
+    const int res = static_cast<int>(TryFaithSurvive(target, static_cast<float>(x)));
+    target->SetCurHealth(target->curHealth() - static_cast<float>(res));
+    HandleBothLoss(res);
+    HandleDpressive();
+    HandleReflectDamage(1);
+    HurtUITextShow(static_cast<float>(res), LiveAtkTarget(), E_Type_NumColor::hurt);
+}
+
+void Entity::GainShield(int n) {
+    const int gain = n + HandleExtraDef();
+    def += static_cast<float>(gain);
+    HurtUITextShow(static_cast<float>(gain), gameObject(), E_Type_NumColor::def);
+}
+
+// ------------------------------------------------------------------ reactions
+
+void Entity::HandleLoseCoins() {
+    Entity* target = Target();
+    if (!target || !target->HasBuff("buff_losecoins")) return;
+    const int c = engine::Random::Range(10, 16);
+    auto& data = GameDataMgr::GetInstance();
+    if (!target->IsPlayer()) {
+        data.AddMoney(c);
+    } else {
+        data.ReduceMoney(c);
+        collectedMoney += c;
+    }
+    HurtUITextShow(static_cast<float>(c), target->gameObject(), E_Type_NumColor::losecoins);
+}
+
+void Entity::HandleBothLoss(int value) {
+    Entity* target = Target();
+    if (!target || !target->HasBuff("buff_bothloss")) return;
+    SetCurHealth(curHealth() - static_cast<float>(value));
+    HurtUITextShow(static_cast<float>(value), gameObject(), E_Type_NumColor::hurt);
+}
+
+void Entity::HandleLouDianBUFF() {
+    Entity* target = Target();
+    if (!target || !target->HasBuff("buff_electricleakage")) return;
+    if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_008"))
+        CardManager::Instance().orginalCards.push_back(tpl);
+    else
+        engine::Debug::LogWarning("无法找到卡牌预制体: U_008");
+}
+
+void Entity::HandleReflectDamage(int n) {
+    Entity* target = Target();
+    if (!target) return;
+    const int t = target->BuffLevel("buff_thorns_of_retaliation");
+    SetCurHealth(curHealth() - static_cast<float>(t * n));
+    if (t != 0) HurtUITextShow(static_cast<float>(t * n), gameObject(), E_Type_NumColor::hurt);
+}
+
+void Entity::HandleVampire() {
+    const int v = CeilToInt(resumeHealthPercent * static_cast<float>(vampireValue));
+    if (v == 0) return;
+    if (HasBuff("buff_Callingbloodlight")) {
+        HandleCallingbloodlight(v);
+    } else {
+        SetCurHealth(curHealth() + static_cast<float>(v));
+        SetCurHealth(std::clamp(curHealth(), 0.0f, static_cast<float>(std::max(maxHealth, 0))));
+        HurtUITextShow(static_cast<float>(v), gameObject(), E_Type_NumColor::resume);
+    }
+    HandleResumeToAddTemporaryPower();
+    if (curHealth() == static_cast<float>(maxHealth)) {
+        def += 1;
+        HurtUITextShow(static_cast<float>(v), gameObject(), E_Type_NumColor::def);
+    }
+}
+
+void Entity::HandleDpressive() {
+    Entity* target = Target();
+    if (target && target->HasBuff("buff_depressive")) EventCenterMgr::GetInstance().EventTrigger("添加一张反击卡到手牌区域");
+}
+
+void Entity::HandleBlooddoctrine2() {
+    Entity* target = Target();
+    if (!target || !target->HasBuff("buff_blooddoctrine2")) return;
+    target->chargingValue += 1;
+    HurtUITextShow(1, target->gameObject(), E_Type_NumColor::charging);
+}
+
+void Entity::HandleTemporaryPower() {
+    Entity* target = Target();
+    if (!target || !target->GetComponent<Buff_Patience>()) return;
+    target->tempTemporaryPower += 1;
+    HurtUITextShow(1, target->gameObject(), E_Type_NumColor::addPower);
+}
+
+void Entity::HandlePlayerEffectCard() {
+    HandleLoseCoins();
+    HandleBlooddoctrine2();
+    HandleHurtAddPercentage();
+    HandleTemporaryPower();
+}
+
+// ------------------------------------------------------------------ healing and charge
+
+void Entity::HandleCallingbloodlight(int recoverValue) {
+    const int a = BuffLevel("buff_Callingbloodlight");
+    if (!HasBuff("buff_Callingbloodlight")) return;
+    Entity* target = Target();
+    if (!target) return;
+    target->SetCurHealth(target->curHealth() - static_cast<float>(recoverValue * a));
+    HurtUITextShow(static_cast<float>(recoverValue * a), target->gameObject(), E_Type_NumColor::hurt);
+}
+
+void Entity::HandleResumeToAddTemporaryPower() {
+    if (HasBuff("buff_blooddoctrine1")) AddOrIncreaseBuff("buff_temporary_force", 1);
+    if (HasBuff("buff_blooddoctrine3")) {
+        if (TimeManager::Instance) TimeManager::Instance->moreCards += 1;
+        HurtUITextShow(1, gameObject(), E_Type_NumColor::drawCard);
+    }
+}
+
+void Entity::HandleResumeHealth() {
+    if (HasBuff("buff_sun")) {
+        engine::Debug::Log("阳：回血效果+50%");
+        resumeHealthPercent += 0.5f;
+    }
+    if (HasBuff("buff_moon")) {
+        engine::Debug::Log("阴：失去杨状态 获取扣血减少");
+        resumeHealthPercent -= 0.5f;
+    }
+}
+
+int Entity::HandleExtraDef() { return BuffLevel("buff_shield"); }
+
+void Entity::HandleCharging() {
+    CardManager::Instance().zeroCardNum = chargingValue;
+    AddOrIncreaseBuff("buff_charging", chargingValue);
+    chargingValue = 0;
+}
+
+void Entity::HandleBurning() {
+    if (!HasBuff("buff_burning")) return;
+    SetCurHealth(curHealth() - 1);
+    HurtUITextShow(1, gameObject(), E_Type_NumColor::hurt);
+}
+
+// ------------------------------------------------------------------ round-end shield
+
+void Entity::AddDefWhenRoundOver() {
+    if (!isZhanDouJiYi) return;
+    isZhanDouJiYi = false;
+    const float m = static_cast<float>(maxHealth) - curHealth() + static_cast<float>(HandleExtraDef());
+    def += m;
+    HurtUITextShow(m, gameObject(), E_Type_NumColor::def);
+    EventCenterMgr::GetInstance().RemoveEventListener("回合加一", this, &Entity::AddDefWhenRoundOver);
+}
+
+void Entity::AddDefWhenRoundOverAimed() {
+    if (!isZhanDouJiYi) return;
+    isZhanDouJiYi = false;
+    const float m = static_cast<float>(maxHealth) - curHealth() + static_cast<float>(HandleExtraDef());
+    const float added = static_cast<float>(static_cast<int>(m)) * 1.5f;
+    def += added;
+    HurtUITextShow(added, gameObject(), E_Type_NumColor::def);
+    EventCenterMgr::GetInstance().RemoveEventListener("回合加一", this, &Entity::AddDefWhenRoundOverAimed);
+}
+
+// ------------------------------------------------------------------ timed attacks
+
+engine::Routine Entity::ExecuteMultipleAttack(BaseCard* card, Entity* target) {
+    auto* multi = dynamic_cast<IMultiHitAttack*>(card);
+    if (!multi) co_return;
+    // The card may go before the last hit; what the hits need is read now.
+    const int hitCount = multi->HitCount();
+    const int damagePerHit = multi->DamagePerHit();
+    const std::string attackName = multi->AttackName();
+    const bool sporeCard = !IsPlayer() && card->gameObject()->name == "Card_Middle_M_B_102_001";
+    engine::Ref<Entity> targetRef = target;
+    for (int i = 0; i < hitCount; ++i) {
+        Entity* t = targetRef.get();
+        if (!t) co_return;
+        HandleLouDianBUFF();
+        const float res = ComputeFinalDamage(static_cast<float>(damagePerHit), t);
+        t->SetCurHealth(t->curHealth() - res);
+        HandleLoseCoins();
+        if (sporeCard && res != 0) t->AddOrIncreaseBuff("buff_sporeinfection", 1);
+        HandleBothLoss(static_cast<int>(res));
+        HurtUITextShow(res, LiveAtkTarget(), E_Type_NumColor::hurt);
+        HandleReflectDamage(1);
+        engine::Debug::Log("{0}第{1}次攻击：造成{2}点伤害", attackName, i + 1, damagePerHit);
+        HandleVampire();
+        if (i + 1 < hitCount) {
+            engine::WaitForSeconds wait{0.15f};
+            co_await wait;
+        }
+    }
+}
+
+std::shared_ptr<engine::Template> Entity::LoadCardPrefab(const std::string& cardName) {
+    for (const char* folder : kCardFolders) {
+        const std::string path = folder + cardName;
+        if (auto tpl = engine::Resources::Load<engine::Template>(path)) {
+            engine::Debug::Log("成功加载卡牌预制体: " + path);
+            return tpl;
+        }
+    }
+    engine::Debug::LogWarning("无法找到卡牌预制体: " + cardName);
+    return nullptr;
+}
+
+void Entity::HandleAllAtkCards(std::map<std::string, int> cards) {
+    if (!IsPlayer()) return;
+    StartCoroutine(ExecuteAtkCardsWithDelay(std::move(cards)));
+}
+
+engine::Routine Entity::ExecuteAtkCardsWithDelay(std::map<std::string, int> cards) {
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    for (const auto& [name, count] : cards) {
+        if (!atkCardsSet.count(name)) continue;
+        auto tpl = LoadCardPrefab(name);
+        if (!tpl) continue;
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* copy = engine::Instantiate(tpl);
+            if (!copy) continue;
+            // Card objects carry their short id, as the deck's own copies do.
+            copy->name = name;
+            if (auto* card = copy->GetComponent<BaseCard>()) card->cardName = name;
+            copies.emplace_back(copy);
+        }
+    }
+    int position = 0;
+    for (const auto& copy : copies) {
+        ++position;
+        BaseCard* card = copy ? copy->GetComponent<BaseCard>() : nullptr;
+        if (!card) continue;
+        card->isPlayer = true;
+        engine::Debug::Log("执行第 {0} 张攻击卡: {1}", position, card->cardName);
+        EventCenterMgr::GetInstance().EventTrigger<BaseCard*>("PlayerUseCard", card);
+        engine::WaitForSeconds wait{cardExecuteInterval};
+        co_await wait;
+    }
+    for (const auto& copy : copies)
+        if (copy) engine::Destroy(copy.get());
+}
+
+// ------------------------------------------------------------------ buff stacks
+
+int Entity::BuffLevel(const std::string& buffName) const {
+    auto it = buffDic.find(buffName);
+    return it == buffDic.end() ? 0 : it->second;
+}
+
+BaseBuff* Entity::FindBuffBehaviour(const std::string& buffName) const {
+    for (BaseBuff* buff : gameObject()->GetComponents<BaseBuff>())
+        if (buff->buffName == buffName && !buff->IsPendingDestroy()) return buff;
+    return nullptr;
+}
+
+void Entity::AddOrIncreaseBuff(const std::string& buffName, int level) {
+    const auto category = E_Type_Buff::TryGetBuffCategory(buffName);
+    if (!category) {
+        engine::Debug::Log("添加失败");
+        engine::Debug::Log("当前添加buff名{0}，层数为{1}", buffName, level);
+        return;
+    }
+    if (*category == BuffCategory::ValueLevel) {
+        const LevelMessages* messages = MessagesOf(buffName);
+        auto change = [&] {
+            buffDic[buffName] += level;
+            engine::Debug::Log("添加的buff" + buffName);
+        };
+        if (messages && messages->messageFirst) engine::Debug::Log(WithLevel(messages->add, level));
+        change();
+        if (messages && !messages->messageFirst) engine::Debug::Log(WithLevel(messages->add, level));
+        return;
+    }
+    if (buffName == "buff_temporary_force") {
+        if (auto* force = dynamic_cast<Buff_Temporaryforce*>(FindBuffBehaviour(buffName))) {
+            force->temporaryPower += level;
+            engine::Debug::Log("有 添加");
+        } else if (auto* added = dynamic_cast<Buff_Temporaryforce*>(AttachBuffBehaviour(gameObject(), buffName))) {
+            added->usefulTime = 1;
+            added->temporaryPower = level;
+            engine::Debug::Log("无 添加");
+            buffDic[buffName] = 1;
+        }
+        return;
+    }
+    if (BaseBuff* buff = FindBuffBehaviour(buffName)) {
+        buff->usefulTime += level;
+        engine::Debug::Log("有" + buffName + " 添加");
+    } else if (BaseBuff* added = AttachBuffBehaviour(gameObject(), buffName)) {
+        added->usefulTime = level;
+        engine::Debug::Log("无" + buffName + " 添加");
+    }
+    buffDic[buffName] = 1;
+}
+
+void Entity::DecreaseBuff(const std::string& buffName, int level) {
+    const auto category = E_Type_Buff::TryGetBuffCategory(buffName);
+    if (!category) {
+        engine::Debug::LogError("移除失败");
+        engine::Debug::LogError("当前移除buff名{0}，层数为{1}", buffName, level);
+        return;
+    }
+    if (*category == BuffCategory::ValueLevel) {
+        const LevelMessages* messages = MessagesOf(buffName);
+        auto change = [&] {
+            if (auto it = buffDic.find(buffName); it != buffDic.end()) {
+                it->second -= level;
+                if (it->second <= 0) {
+                    buffDic.erase(it);
+                    engine::Debug::Log("Buff " + buffName + " 层数归零，已移除");
+                }
+            } else {
+                engine::Debug::Log("不存在该buff：" + buffName);
+            }
+            engine::Debug::Log("移除准备" + buffName);
+        };
+        if (messages && messages->messageFirst) engine::Debug::Log(WithLevel(messages->decrease, level));
+        change();
+        if (messages && !messages->messageFirst) engine::Debug::Log(WithLevel(messages->decrease, level));
+        return;
+    }
+    BaseBuff* buff = FindBuffBehaviour(buffName);
+    if (!buff) return;
+    // Computed wide: a decrease by a huge negative level must not wrap around.
+    long long t = static_cast<long long>(buff->usefulTime) - level;
+    if (t < 0) t = 0;
+    if (t >= 1000) t = 999;
+    if (t == 0) {
+        buff->usefulTime = 0;
+        engine::Destroy(buff);
+        buffDic.erase(buffName);
+        return;
+    }
+    buff->usefulTime = static_cast<int>(t);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// A combatant: the player (Player) and every monster (Monster) derive from it. It holds health,
+// shield, the attack modifiers and the buff stacks, shows the bars and the floating numbers, and offers
+// the building blocks of the damage pipeline. Card effect routines run on the side that played the
+// card (this) against its current opponent (atkTarget).
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/battle/E_Type_NumColor.h"
+
+namespace engine {
+class RectTransform;
+class Slider;
+class Text;
+class Template;
+class ParticleEffect;
+}  // namespace engine
+class BaseCard;
+class BaseBuff;
+
+class Entity : public engine::Behaviour {
+public:
+    float baseAtk = 0;
+    float def = 0;
+    int collectedMoney = 0;
+    int maxHealth = 0;
+    int tempTemporaryPower = 0;
+    int temporaryPower = 0;
+    int recordCurHealth = 0;
+    float resumeHealthPercent = 1;
+    float baseAtkAddPercentage = 1;
+    int vampireValue = 0;
+    bool isFragile = false;
+    bool isWuDi = false;
+    bool isZhanDouJiYi = false;
+    engine::GameObject* atkTarget = nullptr;
+    engine::RectTransform* barRectTransform = nullptr;
+    engine::Slider* healthBar = nullptr;
+    engine::Slider* defBar = nullptr;
+    engine::Text* defValue = nullptr;
+    std::shared_ptr<engine::Template> damageTextPrefab;
+    engine::GameObject* canvas = nullptr;
+    int chargingValue = 0;
+    float maxBarLength = 20;
+    float baseWidth = 20;
+    engine::ParticleEffect* PHB = nullptr;
+    engine::ParticleEffect* EHN = nullptr;
+    std::string buffPanelResourcePath = "UI/GameScene/BUFFPanel";
+    engine::KeyCode spawnBuffPanelKey = engine::KeyCode::H;
+    engine::GameObject* buffPanelInstance = nullptr;
+    engine::Vector2 panelOffsetForPlayer{220, 100};
+    engine::Vector2 panelOffsetForMonster{-300, 150};
+    std::map<std::string, int> buffDic;
+    std::vector<std::string> changeRoomEffectCard;
+    std::set<std::string> atkCardsSet;
+    float cardExecuteInterval = 0.1f;
+
+    // Health: writing clamps to 0..bound (the run's InitialHp for the player, maxHealth otherwise).
+    float curHealth() const { return curHealth_; }
+    void SetCurHealth(float value);
+
+    void HurtUITextShow(float res, engine::GameObject* target, E_Type_NumColor numColor);
+    void UpdateShieldBar(float def);
+    void TrySpawnBuffPanel();
+    void ToggleBuffPanel();
+
+    // Damage blocks (this is the attacker).
+    float ComputeFinalDamage(float getCardAtk, Entity* target);
+    float HandleHurtValue(float getCardAtk, Entity* target);
+    void HandleHurtAddPercentage();
+    int HandleDownAtk();
+    int HandleStrongBuffAndWuDiEffect(Entity* target, int res);
+    float TryFaithSurvive(Entity* target, float res);
+
+    // Reactions.
+    void HandleLoseCoins();
+    void HandleBothLoss(int value);
+    void HandleLouDianBUFF();
+    void HandleReflectDamage(int n);
+    void HandleVampire();
+    void HandleDpressive();
+    void HandleBlooddoctrine2();
+    void HandleTemporaryPower();
+    void HandlePlayerEffectCard();
+
+    // Healing and charge.
+    void HandleCallingbloodlight(int recoverValue);
+    void HandleResumeToAddTemporaryPower();
+    void HandleResumeHealth();
+    int HandleExtraDef();
+    void HandleCharging();
+    void HandleBurning();
+
+    // Round-end shield (battle memory).
+    void AddDefWhenRoundOver();
+    void AddDefWhenRoundOverAimed();
+
+    // Timed attacks.
+    engine::Routine ExecuteMultipleAttack(BaseCard* card, Entity* target);
+    void HandleAllAtkCards(std::map<std::string, int> cards);
+    std::shared_ptr<engine::Template> LoadCardPrefab(const std::string& cardName);
+
+    // Buff stacks.
+    void AddOrIncreaseBuff(const std::string& buffName, int level);
+    void DecreaseBuff(const std::string& buffName, int level);
+    int BuffLevel(const std::string& buffName) const;  // 0 when absent
+    bool HasBuff(const std::string& buffName) const { return buffDic.count(buffName) != 0; }
+    // The live behaviour of a round-stack name on this combatant, or null.
+    BaseBuff* FindBuffBehaviour(const std::string& buffName) const;
+
+    // The opponent's combatant (atkTarget's Entity), or null; also null once atkTarget was destroyed.
+    Entity* Target() const;
+    virtual bool IsPlayer() const { return false; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Card effect routines, one per card class (HandleCard_<tier>_<kind>_<id>), run on this side.
+    void HandleCard_Normal_Atk_A_001(BaseCard* card);
+    void HandleCard_Normal_Skill_A_002(BaseCard* card, bool isAimed);
+
+    // The player hit sequence for a card attack of `atk`: strike and follow-ups.
+    void PlayerStrike(float atk);
+    // The monster hit sequence.
+    void MonsterStrike(float atk);
+    // Shield gain n: def += n + HandleExtraDef, and the number on this side.
+    void GainShield(int n);
+
+private:
+    engine::Routine ExecuteAtkCardsWithDelay(std::map<std::string, int> cards);
+    // atkTarget if it still exists: a monster can be destroyed while a card still points at it.
+    engine::GameObject* LiveAtkTarget() const;
+    float curHealth_ = 0;
+    mutable engine::Ref<engine::GameObject> atkTargetRef_;
+    mutable engine::GameObject* atkTargetSeen_ = nullptr;
+    friend class CardDispatch;
+};

@@ -1,0 +1,115 @@
+#include "game/combatants/Player.h"
+
+#include "engine/core/Debug.h"
+#include "engine/render/Animator.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/CardManager.h"
+#include "game/cards/BaseCard.h"
+#include "game/cards/CardDispatch.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/rundata/GameDataMgr.h"
+
+REGISTER_COMPONENT_DERIVED(Player, Entity)
+
+namespace {
+
+// The trace line of a player card that took effect in the ordinary dispatch.
+std::string OrdinaryTrace(const std::string& name, bool isAttack) {
+    if (name == "A_001" || name == "B_002") return "玩家使用的" + name + "生效";
+    if (name == "B_015" || name == "B_006") return "玩家的" + name + "生效";
+    return "玩家的" + name + (isAttack ? "执行" : "生效");
+}
+
+}  // namespace
+
+void Player::Awake() {
+    Entity::Awake();
+    maxHealth = GameDataMgr::GetInstance().GetMaxHp();
+}
+
+void Player::Start() {
+    SetCurHealth(static_cast<float>(maxHealth));
+    animator = GetComponentInChildren<engine::Animator>(true);
+    // The attack clip lowers "Atk" when it ends, so the next attack card plays it again.
+    if (animator) animator->OnStateEnd("Attack", [this] { CloseAnim(); });
+    auto& center = EventCenterMgr::GetInstance();
+    center.AddEventListener("PlayerUseCard", this, &Player::HandleCardEffect);
+    center.AddEventListener("PlayerAimTrigger", this, &Player::HandleAimEffecr);
+}
+
+void Player::Update() {
+    Entity::Update();
+    if (curHealth() <= 0) {
+        engine::Debug::Log("已死亡");
+        EventCenterMgr::GetInstance().EventTrigger("人物死了");
+    }
+}
+
+void Player::FixedUpdate() {
+    auto it = buffDic.find("buff_sporeinfection");
+    if (it == buffDic.end()) return;
+    const int s = it->second;
+    debuffLevel = s;
+    if (s < 3) return;
+    DecreaseBuff("buff_sporeinfection", 3);
+    if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_009"))
+        CardManager::Instance().orginalCards.push_back(tpl);
+    else
+        engine::Debug::LogWarning("无法找到卡牌预制体: U_009");
+}
+
+void Player::OnDestroy() {
+    auto& center = EventCenterMgr::GetInstance();
+    center.RemoveEventListener("PlayerUseCard", this, &Player::HandleCardEffect);
+    center.RemoveEventListener("PlayerAimTrigger", this, &Player::HandleAimEffecr);
+    Entity::OnDestroy();
+}
+
+void Player::CloseAnim() {
+    if (animator) animator->SetBool("Atk", false);
+}
+
+void Player::StartAttackAnimation() {
+    if (animator) animator->SetBool("Atk", true);
+}
+
+void Player::HandleCardEffect(BaseCard* card) {
+    if (!card || card->isExecuted) return;
+    // The player's ordinary dispatch sounds the attack before it looks for the opponent.
+    if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
+    atkTarget = engine::GameObject::FindWithTag("Enemy");
+    if (!atkTarget) return;
+    HandleBurning();
+    if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
+        entry->Run(*this, card, false);
+        if (entry->isAttack) StartAttackAnimation();
+        engine::Debug::Log(OrdinaryTrace(card->cardName, entry->isAttack));
+    } else {
+        engine::Debug::LogWarning(card->cardName + "未执行");
+    }
+    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+}
+
+void Player::HandleAimEffecr(BaseCard* card) {
+    if (!card) return;
+    atkTarget = engine::GameObject::FindWithTag("Enemy");
+    if (!atkTarget) return;
+    card->isExecuted = true;
+    if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
+    HandleBurning();
+    if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
+        if (entry->isAttack) {
+            entry->Run(*this, card, false);
+            StartAttackAnimation();
+        } else if (card->cardType == E_Type_Card::effectCard) {
+            entry->Run(*this, card, card->aimedTrigger);
+            engine::Debug::Log(card->aimedTrigger ? "玩家触发精准效果生效" : "触发优先级操作");
+        } else {
+            entry->Run(*this, card, false);
+        }
+    } else {
+        engine::Debug::LogWarning(card->cardName + "未生效");
+    }
+    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+}

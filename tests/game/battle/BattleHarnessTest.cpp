@@ -1,0 +1,159 @@
+// A whole round in the battle harness scene with the game's own assets: open a battle, deal, queue the
+// starter cards, confirm, six ticks, the cards applied to the opponent and the player, the round end
+// and the next deal.
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/battle/BattleFixture.h"
+
+namespace {
+
+class BattleHarness : public ::testing::Test {
+protected:
+    BattleHarness() {
+        battle_test::ResetServices();
+        engine::Random::InitState(7);
+        auto& data = GameDataMgr::GetInstance();
+        data.SetMaxHp(80);
+        data.SetInitialHp(80);
+        data.ClearPlayerData();
+        data.AddCardToPlayer("A_001", 6);
+        data.AddCardToPlayer("A_002", 6);
+        w.LoadScene("BattleHarness");
+        w.Step(1);  // the scene's behaviours start and listen
+        enemy = engine::GameObject::FindWithTag("Enemy")->GetComponent<Entity>();
+        player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>();
+        enemy->SetCurHealth(60);
+    }
+    ~BattleHarness() override { battle_test::ResetServices(); }
+
+    void Listen(const std::vector<std::string>& plain, const std::vector<std::string>& withCard) {
+        auto& events = EventCenterMgr::GetInstance();
+        for (const auto& name : plain) events.AddEventListener(name, &owner_, "rec", [this, name] { seen.push_back(name); });
+        for (const auto& name : withCard)
+            events.AddEventListener<BaseCard*>(name, &owner_, "rec", [this, name](BaseCard* c) {
+                seen.push_back(name + ":" + c->cardName);
+            });
+    }
+    std::vector<std::string> Hand() {
+        std::vector<std::string> names;
+        for (auto& c : CardManager::Instance().GetCards()) names.push_back(c->cardName);
+        return names;
+    }
+
+    testing_support::HeadlessWorld w;
+    Entity* enemy = nullptr;
+    Player* player = nullptr;
+    std::vector<std::string> seen;
+
+private:
+    int owner_ = 0;
+};
+
+TEST_F(BattleHarness, OneRoundOfStarterCardsFromOpeningToTheNextDeal) {
+    auto* clock = TimeManager::Instance;
+    ASSERT_NE(clock, nullptr);
+    Listen({"怪物填充卡组", "牌展开", "回合加一"}, {});
+    EventCenterMgr::GetInstance().EventTrigger("进入战斗");
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("MainCamera")->GetComponent<engine::Camera>()->orthographicSize, 200);
+    engine::GameObject* screen = engine::GameObject::Find("GamePanel(Clone)");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->transform()->parent(), engine::GameObject::Find("Canvas")->transform());
+    EXPECT_TRUE(clock->drawCard);
+    w.Step(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"牌展开", "怪物填充卡组"}));
+    ASSERT_TRUE(clock->planCard);
+    ASSERT_EQ(Hand().size(), 6u);
+    engine::Transform* handArea = screen->transform()->Find("CardContainer");
+    for (auto& c : CardManager::Instance().GetCards()) EXPECT_EQ(c->transform()->parent(), handArea);
+
+    // Queue one of each kind first, then fill the budget.
+    std::vector<BaseCard*> queued;
+    auto queue = [&](BaseCard* card) {
+        card->isSelected = card->isReady = true;
+        clock->curPower += card->consume;
+        CardManager::Instance().playerSelectedCards.push_back(card);
+        queued.push_back(card);
+    };
+    for (const char* first : {"A_001", "A_002"}) {
+        auto hand = CardManager::Instance().GetCards();
+        auto it = std::find_if(hand.begin(), hand.end(), [&](auto& c) { return c->cardName == first; });
+        ASSERT_NE(it, hand.end()) << "the seeded deal holds both starter cards";
+        queue(it->get());
+    }
+    while (clock->curPower < clock->oneRoundLimit && !CardManager::Instance().GetCards().empty())
+        queue(CardManager::Instance().GetCards().front().get());
+    int attacks = 0, guards = 0, queuedPower = 0;
+    for (BaseCard* c : queued) {
+        (c->cardName == "A_001" ? attacks : guards) += 1;
+        queuedPower += c->consume;
+    }
+    ASSERT_EQ(clock->curPower, queuedPower);
+
+    seen.clear();
+    Listen({"结算buff", "HandleEnemyCardConsume", "HandleAimCard", "更新BUFFUI", "玩家卡牌消耗", "怪物卡牌消耗"},
+           {"PlayerUseCard"});
+    screen->transform()->Find("btnEnsure")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(clock->executeTimeCount);
+    // The first tick runs at once: buffs, the player's payment, the monster's, the clash, the displays.
+    const std::vector<std::string> firstTick = {"结算buff", "玩家卡牌消耗", "HandleEnemyCardConsume", "HandleAimCard",
+                                                "更新BUFFUI", "玩家卡牌消耗", "怪物卡牌消耗"};
+    EXPECT_EQ(seen, firstTick);
+    EXPECT_EQ(clock->count, 1);
+
+    w.Play(6.2);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "结算buff"), 6);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "PlayerUseCard:A_001"), attacks);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "PlayerUseCard:A_002"), guards);
+    EXPECT_FLOAT_EQ(enemy->curHealth(), 60.0f - 5.0f * static_cast<float>(attacks));
+    EXPECT_FLOAT_EQ(player->def, 3.0f * static_cast<float>(guards));
+    EXPECT_TRUE(w.Logged("玩家使用的A_001生效"));
+    EXPECT_TRUE(w.Logged("玩家的A_002生效"));
+    EXPECT_EQ(CardManager::Instance().playerUsedCards["A_001"] + CardManager::Instance().playerUsedCards["A_002"], 6)
+        << "every card of the first hand is used or cleared into the discard counts";
+
+    // Round end, then the next hand laid out and planning again.
+    EXPECT_EQ(clock->round, 1);
+    EXPECT_EQ(clock->count, 0);
+    EXPECT_EQ(clock->curPower, 0);
+    EXPECT_TRUE(clock->planCard);
+    EXPECT_EQ(Hand().size(), 6u);
+    EXPECT_EQ(screen->transform()->Find("textRound")->gameObject()->GetComponent<engine::Text>()->text, "Round: 1");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "回合加一"), 1);
+
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+    for (const auto& warning : w.Lines(engine::LogType::Warning)) ADD_FAILURE() << "warning: " << warning;
+}
+
+TEST_F(BattleHarness, ClosingTheBattleRemovesTheScreen) {
+    EventCenterMgr::GetInstance().EventTrigger("进入战斗");
+    w.Step(2);
+    ASSERT_NE(engine::GameObject::Find("GamePanel(Clone)"), nullptr);
+    EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+    w.Step(1);
+    EXPECT_EQ(engine::GameObject::Find("GamePanel(Clone)"), nullptr);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("MainCamera")->GetComponent<engine::Camera>()->orthographicSize, 5);
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(BattleHarness, RestartReopensTheBattleAndPaysTheRecordedBonus) {
+    EventCenterMgr::GetInstance().EventTrigger("进入战斗");
+    w.Step(2);
+    const int maxHealth = player->maxHealth;
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger<std::pair<std::string, int>>("切换房间", {"B_026", 1});
+    events.EventTrigger("重新开始一回合");
+    EXPECT_TRUE(w.Logged("重新开始"));
+    w.Step(3);
+    std::vector<engine::GameObject*> screens;
+    for (auto* panel : engine::GameObject::Find("Canvas")->GetComponentsInChildren<GamePanel>()) screens.push_back(panel->gameObject());
+    EXPECT_EQ(screens.size(), 1u) << "the old screen is gone, a new one is open";
+    EXPECT_EQ(player->maxHealth, maxHealth + 3);
+    EXPECT_EQ(GameDataMgr::GetInstance().GetMaxHp(), 83);
+    EXPECT_TRUE(w.Logged("加最大生命值3"));
+    EXPECT_EQ(Hand().size(), 6u);
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+}  // namespace
