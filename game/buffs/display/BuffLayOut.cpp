@@ -1,0 +1,158 @@
+#include "game/buffs/display/BuffLayOut.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/Debug.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "game/buffs/BaseBuff.h"
+#include "game/buffs/BuffBehaviours.h"
+#include "game/buffs/E_Type_Buff.h"
+#include "game/buffs/display/BuffUI.h"
+#include "game/combatants/Entity.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/ResourceManager.h"
+
+REGISTER_COMPONENT(BuffLayOut, FIELD(rowMaxNum), FIELD(rowSpace), FIELD(colSpace), FIELD(entity), FIELD(startPos))
+
+namespace {
+
+constexpr const char* kRefreshEvent = "更新BUFFUI";
+constexpr const char* kRowSpriteFolder = "Art/UI/sprites/icon_buff/icon_";
+// The older icon folder that the row's own counting still names.
+constexpr const char* kCountedSpriteFolder = "Art/UI/Icon/icon_buff/icon_";
+
+}  // namespace
+
+void BuffLayOut::Start() {
+    EventCenterMgr::GetInstance().AddEventListener(kRefreshEvent, this, &BuffLayOut::UpdateUI);
+    listening_ = true;
+}
+
+void BuffLayOut::FixedUpdate() { EventCenterMgr::GetInstance().EventTrigger(kRefreshEvent); }
+
+void BuffLayOut::OnDestroy() {
+    if (listening_) EventCenterMgr::GetInstance().RemoveEventListener(kRefreshEvent, this, &BuffLayOut::UpdateUI);
+    listening_ = false;
+}
+
+void BuffLayOut::UpdateUI() {
+    Entity* target = entity.get();
+    if (!target) return;
+
+    // Level stacks that an add left at 0 or below end here, on the combatant itself.
+    for (auto it = target->buffDic.begin(); it != target->buffDic.end();) {
+        if (it->second <= 0) {
+            engine::Debug::Log("清理了值为0的buff: " + it->first);
+            it = target->buffDic.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = buffDic.begin(); it != buffDic.end();) {
+        if (target->buffDic.count(it->first) == 0) {
+            DestroyLastIcon(it->first);
+            it = buffDic.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    for (const auto& [name, level] : target->buffDic) {
+        const auto category = E_Type_Buff::TryGetBuffCategory(name);
+        if (!category) continue;  // names outside the stack rules never reach a combatant
+        if (*category == BuffCategory::ValueLevel) ShowLevelStack(name, level);
+        else ShowRoundStack(*target, name);
+    }
+    LayOut();
+}
+
+void BuffLayOut::ShowLevelStack(const std::string& name, int level) {
+    const bool known = buffDic.count(name) != 0;
+    buffDic[name] = level;
+    if (!known) CreateIcon(name, kRowSpriteFolder + name);
+}
+
+void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
+    BaseBuff* behaviour = target.FindBuffBehaviour(name);
+    if (!behaviour) return;
+    int shown = behaviour->usefulTime;
+    if (auto* force = dynamic_cast<Buff_Temporaryforce*>(behaviour)) shown = force->temporaryPower;
+    const bool known = buffDic.count(name) != 0;
+    buffDic[name] = shown;
+    if (!known) {
+        engine::Debug::Log("获得了" + name + "BUFF,这里应该更新" + name + "UI");
+        CreateIcon(name, kRowSpriteFolder + name);
+    }
+}
+
+void BuffLayOut::AddBuff(const std::string& buffName) {
+    auto it = buffDic.find(buffName);
+    if (it != buffDic.end()) {
+        ++it->second;
+    } else {
+        buffDic[buffName] = 1;
+        CreateIcon(buffName, kCountedSpriteFolder + buffName);
+    }
+    LayOut();
+}
+
+void BuffLayOut::RemoveBuff(const std::string& buffName) {
+    auto it = buffDic.find(buffName);
+    if (it != buffDic.end()) {
+        if (it->second == 1) {
+            buffDic.erase(it);
+            DestroyLastIcon(buffName);
+        } else {
+            --it->second;
+        }
+    }
+    LayOut();
+}
+
+engine::RectTransform* BuffLayOut::CreateIcon(const std::string& name, const std::string& spritePath) {
+    tempObj = ResourceManager::GetInstance().Load<engine::GameObject>(IconTemplateFolder + name);
+    if (!tempObj) {
+        engine::Debug::LogWarning("BuffLayOut: 找不到BUFF图标预制体 -> {0}{1}", IconTemplateFolder, name);
+        return nullptr;
+    }
+    tempObj->transform()->SetParent(transform(), false);
+    tempObj->name = name;
+    // The template carries its catalogue icon; a sprite found at the row's own path takes its place.
+    if (auto* ui = tempObj->GetComponent<BuffUI>(); ui && ui->image)
+        if (auto sprite = ResourceManager::GetInstance().Load<engine::Sprite>(spritePath)) ui->image->sprite = sprite;
+    auto* rect = dynamic_cast<engine::RectTransform*>(tempObj->transform());
+    if (rect) buffes.emplace_back(rect);
+    else engine::Debug::LogWarning("BuffLayOut: BUFF图标没有RectTransform -> {0}", name);
+    return rect;
+}
+
+void BuffLayOut::DestroyLastIcon(const std::string& name) {
+    for (auto it = buffes.rbegin(); it != buffes.rend(); ++it) {
+        engine::RectTransform* rect = it->get();
+        if (!rect || rect->gameObject()->name != name) continue;
+        tempObj = rect->gameObject();
+        buffes.erase(std::next(it).base());
+        engine::Destroy(tempObj);
+        return;
+    }
+}
+
+void BuffLayOut::LayOut() {
+    // An icon destroyed by someone else leaves the row instead of holding a gap.
+    std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; });
+    const int perRow = std::max(1, rowMaxNum);
+    for (size_t i = 0; i < buffes.size(); ++i) {
+        engine::RectTransform* rect = buffes[i].get();
+        const int index = static_cast<int>(i);
+        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(index % perRow),
+                                  startPos.y - rowSpace * static_cast<float>(index / perRow)};
+        rect->localZ = 0;
+        rect->localScale = engine::Vector3::one();
+        auto* ui = rect->gameObject()->GetComponent<BuffUI>();
+        if (!ui || !ui->text) continue;
+        auto shown = buffDic.find(rect->gameObject()->name);
+        if (shown != buffDic.end()) ui->text->text = "x" + std::to_string(shown->second);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The buff row beside a combatant in the battle screen: one icon per buff with its number ("x3") — the
+// level of a level stack, the rounds left of a round stack, the bonus of a temporary force.
+//
+// The row keeps its own copy of what it shows and converges on the combatant at every "更新BUFFUI",
+// which every row also raises on each fixed step, so all rows in the scene stay current. Icons are
+// made from "Prefabs/Buff/<buff name>" the first time a name is seen and destroyed when it goes; a
+// refresh of an unchanged row only rewrites positions and numbers.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+class Entity;
+
+class BuffLayOut : public engine::Behaviour {
+public:
+    static constexpr const char* IconTemplateFolder = "Prefabs/Buff/";
+
+    int rowMaxNum = 5;     // icons per row, at least 1
+    float rowSpace = 100;  // rows go downwards
+    float colSpace = 200;
+    engine::Ref<Entity> entity;  // the combatant shown; nothing happens while it is unset or gone
+    engine::Vector2 startPos{0, 0};
+    std::vector<engine::Ref<engine::RectTransform>> buffes;  // the icons, in creation order
+    std::map<std::string, int> buffDic;                      // the number shown per buff name
+    engine::GameObject* tempObj = nullptr;                   // the icon being made or removed
+
+    // Converges the row on the combatant: drops spent level stacks from the combatant itself, removes
+    // the icons of names it no longer has, makes icons for new names, then lays the row out.
+    void UpdateUI();
+
+    // Count a name up or down by one on the row alone, without the combatant.
+    void AddBuff(const std::string& buffName);
+    void RemoveBuff(const std::string& buffName);
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ShowLevelStack(const std::string& name, int level);
+    void ShowRoundStack(Entity& target, const std::string& name);
+    // A new icon from the name's template under the row, named after the buff; the sprite at spritePath
+    // replaces the template's own when it loads. Null (with a warning) when the template is missing.
+    engine::RectTransform* CreateIcon(const std::string& name, const std::string& spritePath);
+    void DestroyLastIcon(const std::string& name);
+    void LayOut();
+
+    bool listening_ = false;
+};

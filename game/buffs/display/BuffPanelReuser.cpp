@@ -1,0 +1,110 @@
+#include "game/buffs/display/BuffPanelReuser.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/buffs/BuffCatalog.h"
+#include "game/buffs/display/BuffTwoPerRowLayout.h"
+#include "game/buffs/display/BuffUI.h"
+#include "game/combatants/Entity.h"
+
+REGISTER_COMPONENT(BuffPanelReuser, FIELD(targetEntity), FIELD(layout), FIELD(iconPathPattern))
+
+namespace {
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// The slot's picture: its BuffUI's, else its child "BUFFIcon"'s, else its own, else any below it.
+engine::Image* SlotImage(engine::GameObject& slot) {
+    if (auto* ui = slot.GetComponent<BuffUI>(); ui && ui->image) return ui->image;
+    if (engine::Transform* icon = slot.transform()->Find("BUFFIcon"))
+        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) return image;
+    if (auto* image = slot.GetComponent<engine::Image>()) return image;
+    return slot.GetComponentInChildren<engine::Image>(true);
+}
+
+engine::Text* SlotText(engine::GameObject& slot) {
+    if (auto* ui = slot.GetComponent<BuffUI>(); ui && ui->text) return ui->text;
+    if (engine::Transform* intro = slot.transform()->Find("Introduction"))
+        if (auto* text = intro->gameObject()->GetComponent<engine::Text>()) return text;
+    return slot.GetComponentInChildren<engine::Text>(true);
+}
+
+}  // namespace
+
+void BuffPanelReuser::OnEnable() { Refresh(); }
+
+void BuffPanelReuser::FixedUpdate() { Refresh(); }
+
+void BuffPanelReuser::Update() {
+    if (CollectIfChanged()) Refresh();
+}
+
+bool BuffPanelReuser::CollectIfChanged() {
+    if (!children_.Changed(*transform())) return false;
+    CollectSlots();
+    return true;
+}
+
+void BuffPanelReuser::CollectSlots() {
+    itemSlots.clear();
+    for (engine::Transform* child : transform()->children())
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(child)) itemSlots.push_back(rect);
+}
+
+void BuffPanelReuser::Refresh() {
+    CollectIfChanged();
+    if (!layout) layout = GetComponent<BuffTwoPerRowLayout>();
+    if (!targetEntity) targetEntity = GetComponentInParent<Entity>();
+    Entity* target = targetEntity.get();
+    if (!target) return;
+
+    std::vector<std::string> names;
+    for (const auto& [name, value] : target->buffDic)
+        if (value > 0) names.push_back(name);
+
+    const size_t shown = std::min(names.size(), itemSlots.size());
+    for (size_t i = 0; i < itemSlots.size(); ++i) {
+        engine::GameObject& slot = *itemSlots[i]->gameObject();
+        slot.SetActive(i < shown);
+        if (i >= shown) continue;
+        const std::string& name = names[i];
+        slot.name = name;
+        if (engine::Image* icon = SlotImage(slot)) icon->sprite = FindIcon(name);
+        const std::string desc = BuffCatalog::GetDescription(name);
+        if (desc.empty()) continue;
+        if (engine::Text* label = SlotText(slot)) label->text = desc;
+    }
+    if (BuffTwoPerRowLayout* grid = layout.get()) grid->RefreshLayout();
+}
+
+std::shared_ptr<engine::Sprite> BuffPanelReuser::FindIcon(const std::string& buffName) {
+    if (iconsPattern_ != iconPathPattern) {
+        icons_.clear();
+        iconsPattern_ = iconPathPattern;
+    }
+    if (auto known = icons_.find(buffName); known != icons_.end()) return known->second;
+    const std::string paths[] = {
+        BuffCatalog::GetIconResourcePath(buffName),
+        ReplaceAll(iconPathPattern, "{0}", buffName),
+        std::string(BuffCatalog::IconFolder) + "icon_" + buffName,
+        std::string(BuffCatalog::IconFolder) + buffName,
+    };
+    std::shared_ptr<engine::Sprite> found;
+    for (const std::string& path : paths)
+        if ((found = engine::Resources::Load<engine::Sprite>(path))) break;
+    if (!found)
+        engine::Debug::LogWarning("BuffPanelReuser: 未找到图标 -> " + buffName + ". 尝试路径: " + paths[0] + " | " +
+                                  paths[1] + " | " + paths[2] + " | " + paths[3]);
+    icons_[buffName] = found;
+    return found;
+}

@@ -1,0 +1,30 @@
+#include "game/buffs/display/BuffTwoPerRowLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+REGISTER_COMPONENT(BuffTwoPerRowLayout, FIELD(rowMaxNum), FIELD(rowSpace), FIELD(colSpace), FIELD(startPos),
+                   FIELD(includeInactive))
+
+void BuffTwoPerRowLayout::Start() { RefreshLayout(); }
+
+void BuffTwoPerRowLayout::OnEnable() { RefreshLayout(); }
+
+void BuffTwoPerRowLayout::Update() {
+    if (children_.Changed(*transform())) RefreshLayout();
+}
+
+void BuffTwoPerRowLayout::RefreshLayout() {
+    const int columns = rowMaxNum < 2 ? 1 : rowMaxNum;
+    int k = 0;
+    for (engine::Transform* child : transform()->children()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(child);
+        if (!rect || (!includeInactive && !child->gameObject()->activeSelf())) continue;
+        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(k % columns),
+                                  startPos.y - rowSpace * static_cast<float>(k / columns)};
+        rect->localZ = 0;
+        rect->localScale = engine::Vector3::one();
+        ++k;
+    }
+}
