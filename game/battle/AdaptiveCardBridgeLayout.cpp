@@ -1,0 +1,175 @@
+#include "game/battle/AdaptiveCardBridgeLayout.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/CardManager.h"
+#include "game/cards/BaseCard.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/ResourceManager.h"
+
+REGISTER_COMPONENT(AdaptiveCardBridgeLayout, FIELD(HandCardArea), FIELD(maxBridgeWidth), FIELD(maxBridgeHeight),
+                   FIELD(minCardSpacing), FIELD(maxCardSpacing), FIELD(maxMaxCardSpacing), FIELD(maxRotateAngle),
+                   FIELD(bridgeParent), FIELD(droopFactor), FIELD(droopCurve), FIELD(enableAsymmetricDroop),
+                   FIELD(leftDroopFactor), FIELD(rightDroopFactor), FIELD(leftDroopCurve), FIELD(rightDroopCurve),
+                   FIELD(isLayoutPaused))
+
+namespace {
+
+constexpr const char* kCounterCardPath = "Prefabs/Card/B_029_1";
+constexpr const char* kCounterCardName = "B_029_1";
+constexpr float kSpreadSeconds = 1;
+
+void Place(engine::Transform* t, float x, float y) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
+        rect->anchoredPosition = {x, y};
+        rect->localZ = 0;
+    } else {
+        t->SetLocalPosition({x, y, 0});
+    }
+}
+
+}  // namespace
+
+void AdaptiveCardBridgeLayout::Awake() {
+    Instance = this;
+    if (!bridgeParent) bridgeParent = transform();
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener("牌展开", this, &AdaptiveCardBridgeLayout::StartCardShow);
+    events.AddEventListener("添加一张反击卡到手牌区域", this, &AdaptiveCardBridgeLayout::AddSpecificCard);
+}
+
+void AdaptiveCardBridgeLayout::OnDestroy() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.RemoveEventListener("牌展开", this, &AdaptiveCardBridgeLayout::StartCardShow);
+    events.RemoveEventListener("添加一张反击卡到手牌区域", this, &AdaptiveCardBridgeLayout::AddSpecificCard);
+}
+
+void AdaptiveCardBridgeLayout::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::T)) AddSpecificCard();
+}
+
+void AdaptiveCardBridgeLayout::FixedUpdate() { ArrangeCards(); }
+
+void AdaptiveCardBridgeLayout::StartCardShow() {
+    // Two spreads at once would fight over the cap; a new hand starts from the minimum again.
+    StopCoroutine(spread_);
+    spread_ = StartCoroutine(Spread());
+}
+
+engine::Routine AdaptiveCardBridgeLayout::Spread() {
+    for (float elapsed = 0;;) {
+        elapsed += engine::Time::deltaTime;
+        if (elapsed >= kSpreadSeconds) {
+            maxCardSpacing = maxMaxCardSpacing;
+            co_return;
+        }
+        maxCardSpacing = minCardSpacing + engine::Mathf::Clamp01(elapsed / kSpreadSeconds) * (maxMaxCardSpacing - minCardSpacing);
+        engine::NextFrame next;
+        co_await next;
+    }
+}
+
+std::vector<BaseCard*> AdaptiveCardBridgeLayout::GetAvailableCards() {
+    auto& hand = CardManager::Instance().playerOwnedCards;
+    std::vector<engine::Ref<BaseCard>> kept;
+    std::vector<BaseCard*> available;
+    kept.reserve(hand.size());
+    available.reserve(hand.size());
+    for (const engine::Ref<BaseCard>& card : hand) {
+        if (!card || card->isSelected) continue;
+        kept.push_back(card);
+        available.push_back(card.get());
+    }
+    hand = std::move(kept);
+    return available;
+}
+
+void AdaptiveCardBridgeLayout::ArrangeCards() {
+    const std::vector<BaseCard*> cards = GetAvailableCards();
+    const int n = static_cast<int>(cards.size());
+    if (n == 0) return;
+    if (n == 1) {
+        Place(cards[0]->transform(), 0, 0);
+        return;
+    }
+    const float width = CalculateBridgeWidth(n);
+    const float height = CalculateBridgeHeight(n);
+    const float spacing = CalculateCardSpacing(n, width);
+    const float halfWidth = width / 2;
+    for (int i = 0; i < n; ++i) {
+        // Offset by n / 2 rather than (n - 1) / 2: the row sits half a spacing left of the centre.
+        const float x = spacing * (static_cast<float>(i) - static_cast<float>(n) / 2);
+        const float u = halfWidth != 0 ? x / halfWidth : 0;
+        const float y = height * (1 - u * u) - CalculateDroopEffect(u);
+        engine::Transform* t = cards[static_cast<size_t>(i)]->transform();
+        Place(t, x, y);
+        t->localRotation = engine::Quaternion::Euler({0, 0, -CalculateCardRotation(i, n)});
+    }
+}
+
+float AdaptiveCardBridgeLayout::CalculateBridgeWidth(int cardCount) const {
+    if (cardCount <= 3) return maxBridgeWidth * 0.4f;
+    if (cardCount <= 6) return maxBridgeWidth * 0.6f;
+    if (cardCount <= 10) return maxBridgeWidth * 0.8f;
+    return maxBridgeWidth;
+}
+
+float AdaptiveCardBridgeLayout::CalculateBridgeHeight(int cardCount) const {
+    if (cardCount <= 3) return maxBridgeHeight * 0.3f;
+    if (cardCount <= 6) return maxBridgeHeight * 0.5f;
+    if (cardCount <= 10) return maxBridgeHeight * 0.7f;
+    return maxBridgeHeight;
+}
+
+float AdaptiveCardBridgeLayout::CalculateCardSpacing(int cardCount, float bridgeWidth) const {
+    float spacing = bridgeWidth / static_cast<float>(cardCount - 1);
+    // The minimum is checked first, so a minimum above the current cap wins.
+    if (spacing < minCardSpacing)
+        spacing = minCardSpacing;
+    else if (spacing > maxCardSpacing)
+        spacing = maxCardSpacing;
+    return spacing;
+}
+
+float AdaptiveCardBridgeLayout::CalculateDroopEffect(float u) const {
+    const float a = std::fabs(u);
+    if (!enableAsymmetricDroop) return std::pow(a, droopCurve) * droopFactor * maxBridgeHeight;
+    if (u < 0) return std::pow(a, leftDroopCurve) * leftDroopFactor * maxBridgeHeight;
+    return std::pow(a, rightDroopCurve) * rightDroopFactor * maxBridgeHeight;
+}
+
+float AdaptiveCardBridgeLayout::CalculateCardRotation(int index, int cardCount) const {
+    const float centre = static_cast<float>(cardCount - 1) / 2;
+    return (static_cast<float>(index) - centre) * maxRotateAngle / centre;
+}
+
+void AdaptiveCardBridgeLayout::AddSpecificCard() {
+    auto fail = [](const std::string& reason) { engine::Debug::LogError("添加卡牌时发生错误：" + reason); };
+    if (!HandCardArea) return fail("手牌区域不存在");
+    engine::GameObject* made = ResourceManager::GetInstance().Load<engine::GameObject>(kCounterCardPath);
+    if (!made) return fail(std::string("找不到卡牌预制体 ") + kCounterCardPath);
+    auto* card = made->GetComponent<BaseCard>();
+    if (!card) {
+        engine::Destroy(made);
+        return fail(std::string("卡牌预制体上没有卡牌组件 ") + kCounterCardPath);
+    }
+    made->name = kCounterCardName;
+    card->isSelected = false;
+    card->isReady = false;
+    card->isPlayer = true;
+    engine::Transform* t = made->transform();
+    t->SetParent(HandCardArea->transform(), false);
+    t->SetLocalPosition({0, 0, 0});
+    t->localScale = engine::Vector3::one();
+    auto& hand = CardManager::Instance().playerOwnedCards;
+    hand.push_back(card);
+    engine::Debug::Log("添加了指定卡牌：{0}，当前手牌数量：{1}", made->name, hand.size());
+}
