@@ -47,13 +47,27 @@ int World::AddFrameHook(FramePhase phase, std::function<void()> fn) {
 }
 
 void World::RemoveFrameHook(int id) {
+    if (id <= 0) return;
+    if (runningHooks_ > 0) {
+        // The list is being walked: the hook is only marked, never called again, and erased after.
+        for (Hook& h : hooks_)
+            if (h.id == id) h.id = 0;
+        return;
+    }
     std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
 void World::RunHooks(FramePhase phase) {
-    auto snapshot = hooks_;
-    for (auto& h : snapshot)
-        if (h.phase == phase) h.fn();
+    ++runningHooks_;
+    const size_t count = hooks_.size();  // hooks added while running start with the next frame
+    for (size_t i = 0; i < count; ++i) {
+        if (hooks_[i].phase != phase || hooks_[i].id == 0 || !hooks_[i].fn) continue;
+        // Called from a local: a hook that adds hooks may move the list under it.
+        std::function<void()> fn = std::move(hooks_[i].fn);
+        fn();
+        if (hooks_[i].id != 0) hooks_[i].fn = std::move(fn);
+    }
+    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.id == 0; });
 }
 
 // ---------------------------------------------------------------- objects

@@ -58,7 +58,8 @@ public:
     // One frame of dt real seconds (game time advances by dt * Time::timeScale).
     void Step(double dt);
 
-    // Hooks of later engine layers (tweens, drawing), called in the order added.
+    // Hooks of later engine layers (tweens, drawing), called in the order added. A hook added while
+    // the hooks run is first called in the next frame; one removed meanwhile is not called again.
     int AddFrameHook(FramePhase phase, std::function<void()> fn);
     void RemoveFrameHook(int id);
 
@@ -138,7 +139,8 @@ private:
     std::vector<Hook> hooks_;
 
     int building_ = 0;
-    int nextHook_ = 1;
+    int nextHook_ = 1;                            // ids start at 1; 0 marks a hook removed mid-run
+    int runningHooks_ = 0;                        // RunHooks calls in progress
     uint64_t nextTask_ = 1;
     uint64_t nextCall_ = 1;
     int64_t frame_ = 0;

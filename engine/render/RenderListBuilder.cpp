@@ -1,6 +1,7 @@
 #include "engine/render/RenderListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -29,38 +29,8 @@ struct CanvasRange {
     int first, end;  // ranks of its objects
 };
 
-// World matrices of the UI items' transforms. The items come depth-first, so the chain of the last
-// item's ancestors is kept and each item only multiplies out the part of its chain that is new.
-class MatrixChain {
-public:
-    void Reset() { chain_.clear(); }
-    Matrix4x4 WorldOf(const Transform* t) {
-        path_.clear();
-        for (const Transform* p = t; p; p = p->parent()) path_.push_back(p);
-        const size_t n = path_.size();
-        size_t shared = 0;
-        while (shared < chain_.size() && shared < n && chain_[shared].t == path_[n - 1 - shared]) ++shared;
-        chain_.resize(shared);
-        for (size_t i = shared; i < n; ++i) {
-            const Transform* x = path_[n - 1 - i];
-            const Matrix4x4 local = Matrix4x4::TRS(x->localPosition(), x->localRotation, x->localScale);
-            chain_.push_back({x, chain_.empty() ? local : chain_.back().world * local});
-        }
-        return chain_.back().world;
-    }
-
-private:
-    struct Link {
-        const Transform* t;
-        Matrix4x4 world;
-    };
-    std::vector<Link> chain_;  // root first
-    std::vector<const Transform*> path_;
-};
-
 // Kept between frames so a steady scene allocates nothing.
 struct Scratch {
-    MatrixChain matrices;
     std::vector<UiDrawItem> ui;
     std::vector<Entry> scene;
     std::vector<Entry> hosted;
@@ -146,11 +116,10 @@ Rect MapRect(const RenderSpace& space, Rect r) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& space, MatrixChain& matrices) {
+void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& space) {
     const Graphic* g = item.graphic;
-    const RectTransform* rt = g->rectTransform();
-    if (!rt) return;
-    Rect r = rt->rect();
+    if (!item.hasRect) return;
+    Rect r = item.rect;
     if (r.width <= 0 || r.height <= 0) return;
     Color color = g->color;
     color.a *= item.alpha;
@@ -192,7 +161,7 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
 
     DrawCommand& cmd = sink.Add();
     cmd.kind = image ? DrawKind::Quad : DrawKind::Text;
-    const Matrix4x4 m = matrices.WorldOf(rt);
+    const Matrix4x4& m = item.localToWorld;
     const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
                               {r.x + r.width, r.y, 0}};
     for (int i = 0; i < 4; ++i) cmd.corners[i] = space.Point(m.MultiplyPoint(local[i]));
@@ -208,7 +177,10 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     } else {
         cmd.text = text->text;
         cmd.font = text->font;
-        cmd.fontSize = text->fontSize;
+        // A label under a scaled parent (a hovered card, a shrunk queue) draws its letters at that scale.
+        const float side = std::hypot(cmd.corners[1].x - cmd.corners[0].x, cmd.corners[1].y - cmd.corners[0].y);
+        const float stretch = r.height > 0 ? side / r.height : 1.0f;
+        cmd.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * stretch)));
         cmd.alignment = text->alignment;
         cmd.wrap = text->wrap;
         cmd.richText = text->richText;
@@ -246,7 +218,6 @@ void BuildRenderList(RenderList& out) {
         anyWorldCanvas = anyWorldCanvas || c->renderMode == Canvas::RenderMode::WorldSpace;
     const RenderSpace canvasSpace;
     const RenderSpace cameraSpace = camera ? RenderSpace(*camera) : RenderSpace();
-    s.matrices.Reset();  // transforms may have moved since the last frame
     size_t h = 0;
     for (size_t i = 0; i <= s.ui.size(); ++i) {
         for (; h < s.hosted.size() && s.hosted[h].slot == i; ++h) s.hosted[h].renderer->Draw(sink, canvasSpace);
@@ -256,11 +227,11 @@ void BuildRenderList(RenderList& out) {
             // A world-space canvas is seen through the camera like the scene (and not at all without one).
             Canvas* c = item.graphic->canvas();
             if (c && c->rootCanvas()->renderMode == Canvas::RenderMode::WorldSpace) {
-                if (camera) EmitGraphic(sink, item, cameraSpace, s.matrices);
+                if (camera) EmitGraphic(sink, item, cameraSpace);
                 continue;
             }
         }
-        EmitGraphic(sink, item, canvasSpace, s.matrices);
+        EmitGraphic(sink, item, canvasSpace);
     }
     sink.Finish();
 }

@@ -1,6 +1,9 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -28,12 +31,64 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-void ClipTo(Inherited& s, const GameObject* go) {
-    const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
-    if (!rt) return;
-    const Rect r = rt->WorldRect();
-    s.clip = s.clipped ? Intersect(s.clip, r) : r;
+void ClipTo(Inherited& s, const Rect& worldRect) {
+    s.clip = s.clipped ? Intersect(s.clip, worldRect) : worldRect;
     s.clipped = true;
+}
+
+// A node's place in the world, handed from parent to children by the walk.
+struct Geometry {
+    Matrix4x4 world;
+    bool hasRect = false;  // the node is a RectTransform
+    Rect rect;
+};
+
+// Matrix4x4::TRS, skipping the rotation work for an unturned object (most of a canvas); a zero
+// vector part turns nothing, so the numbers are the ones TRS gives.
+Matrix4x4 LocalMatrix(Vector3 p, const Quaternion& r, Vector3 s) {
+    if (r.x != 0 || r.y != 0 || r.z != 0) return Matrix4x4::TRS(p, r, s);
+    Matrix4x4 m;
+    m.m[0] = {s.x, 0, 0, 0};
+    m.m[1] = {0, s.y, 0, 0};
+    m.m[2] = {0, 0, s.z, 0};
+    m.m[3] = {p.x, p.y, p.z, 1};
+    return m;
+}
+
+// The parent-first product, the same order the walk multiplies in.
+Matrix4x4 WorldMatrix(const Transform* t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation, t->localScale);
+    return t->parent() ? WorldMatrix(t->parent()) * local : local;
+}
+
+// Where the walk starts from for a layer whose root has a parent.
+Geometry GeometryOf(const Transform* t) {
+    Geometry g;
+    g.world = WorldMatrix(t);
+    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+        g.hasRect = true;
+        g.rect = rt->rect();
+    }
+    return g;
+}
+
+// The rect's corners in world space, in RectTransform::GetWorldCorners order.
+void WorldCorners(const Geometry& g, Vector3 out[4]) {
+    const Rect& r = g.rect;
+    const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
+                              {r.x + r.width, r.y, 0}};
+    for (int i = 0; i < 4; ++i) out[i] = g.world.MultiplyPoint(local[i]);
+}
+
+Rect Bounds(const Vector3 c[4]) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::fmin(x0, c[i].x);
+        x1 = std::fmax(x1, c[i].x);
+        y0 = std::fmin(y0, c[i].y);
+        y1 = std::fmax(y1, c[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // The groups of one object, folded together; `resets` when one of them ignores the groups above.
@@ -82,16 +137,35 @@ Inherited FromAncestors(const Transform* t) {
             s.interactable = s.interactable && fold.interactable;
             groupsStopped = fold.resets;
         }
-        if (masked) ClipTo(s, p->gameObject());
+        if (masked)
+            if (const auto* rt = dynamic_cast<const RectTransform*>(p)) ClipTo(s, rt->WorldRect());
     }
     return s;
+}
+
+// What a component is to the walk. Controls derive from many handler interfaces, and a failed
+// dynamic_cast through them costs more than the rest of the walk, so each class is sorted once.
+enum class Kind : unsigned char { Other, Graphic, Group, Mask, Canvas };
+
+Kind KindOf(const Component* c) {
+    static std::unordered_map<const std::type_info*, Kind> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Graphic*>(c)) kind = Kind::Graphic;
+    else if (dynamic_cast<const CanvasGroup*>(c)) kind = Kind::Group;
+    else if (dynamic_cast<const RectMask2D*>(c)) kind = Kind::Mask;
+    else if (dynamic_cast<const Canvas*>(c)) kind = Kind::Canvas;
+    known.emplace(type, kind);
+    return kind;
 }
 
 class Collector {
 public:
     Collector(std::vector<UiDrawItem>& out, const Canvas* layer) : out_(out), layer_(layer) {}
 
-    void Visit(const Transform* t, Inherited s) {
+    // `above` is the parent's geometry, null for an object without a parent.
+    void Visit(const Transform* t, Inherited s, const Geometry* above) {
         const GameObject* go = t->gameObject();
         constexpr int kInline = 8;
         Graphic* graphics[kInline];
@@ -101,35 +175,58 @@ public:
         const Component* self = go->transform();
         for (const auto& c : go->components()) {
             Component* raw = c.get();
-            if (raw == self) continue;  // every object has one; a failed cast costs more than the check
-            if (auto* g = dynamic_cast<Graphic*>(raw)) {
-                if (g->enabled()) {
-                    if (graphicCount < kInline) graphics[graphicCount] = g;
-                    ++graphicCount;
-                }
-            } else if (auto* group = dynamic_cast<const CanvasGroup*>(raw)) {
-                if (group->enabled()) fold.Add(*group);
-            } else if (auto* mask = dynamic_cast<const RectMask2D*>(raw)) {
-                masked = masked || mask->enabled();
-            } else if (auto* canvas = dynamic_cast<const Canvas*>(raw)) {
-                // A nested canvas with its own sorting order is drawn as a layer of its own.
-                if (canvas != layer_ && canvas->enabled() && canvas->overrideSorting) return;
+            if (raw == self) continue;  // every object has one
+            switch (KindOf(raw)) {
+                case Kind::Graphic:
+                    if (auto* g = static_cast<Graphic*>(raw); g->enabled()) {
+                        if (graphicCount < kInline) graphics[graphicCount] = g;
+                        ++graphicCount;
+                    }
+                    break;
+                case Kind::Group:
+                    if (auto* group = static_cast<const CanvasGroup*>(raw); group->enabled()) fold.Add(*group);
+                    break;
+                case Kind::Mask:
+                    masked = masked || static_cast<const RectMask2D*>(raw)->enabled();
+                    break;
+                case Kind::Canvas:
+                    // A nested canvas with its own sorting order is drawn as a layer of its own.
+                    if (auto* canvas = static_cast<const Canvas*>(raw);
+                        canvas != layer_ && canvas->enabled() && canvas->overrideSorting)
+                        return;
+                    break;
+                case Kind::Other:
+                    break;
             }
         }
         fold.ApplyTo(s);
-        if (masked) ClipTo(s, go);
+
+        Geometry here;
+        Vector3 position;
+        if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+            rt->LayoutIn(above && above->hasRect ? &above->rect : nullptr, here.rect, position);
+            here.hasRect = true;
+        } else {
+            position = t->localPosition();
+        }
+        const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
+        here.world = above ? above->world * local : local;
+        Vector3 corners[4];
+        if (here.hasRect && (masked || graphicCount > 0)) WorldCorners(here, corners);
+
+        if (masked && here.hasRect) ClipTo(s, Bounds(corners));
         if (graphicCount <= kInline) {
-            for (int i = 0; i < graphicCount; ++i) Emit(graphics[i], s);
+            for (int i = 0; i < graphicCount; ++i) Emit(graphics[i], s, here, corners);
         } else {
             for (const auto& c : go->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) Emit(g, s);
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) Emit(g, s, here, corners);
         }
         for (const Transform* child : t->children())
-            if (child->gameObject()->activeSelf()) Visit(child, s);
+            if (child->gameObject()->activeSelf()) Visit(child, s, &here);
     }
 
 private:
-    void Emit(Graphic* g, const Inherited& s) {
+    void Emit(Graphic* g, const Inherited& s, const Geometry& at, const Vector3 corners[4]) {
         UiDrawItem& item = out_.emplace_back();
         item.graphic = g;
         item.alpha = s.alpha;
@@ -138,6 +235,12 @@ private:
         item.clipped = s.clipped;
         item.clipWorld = s.clip;
         item.canvasOrder = layer_->sortingOrder;
+        item.hasRect = at.hasRect;
+        item.localToWorld = at.world;
+        if (at.hasRect) {
+            item.rect = at.rect;
+            for (int i = 0; i < 4; ++i) item.worldCorners[i] = corners[i];
+        }
     }
 
     std::vector<UiDrawItem>& out_;
@@ -167,7 +270,12 @@ void CollectUiDrawOrder(std::vector<UiDrawItem>& out) {
     }
     for (const Canvas* layer : layers) {
         const Transform* root = layer->transform();
-        Collector(out, layer).Visit(root, FromAncestors(root));
+        if (const Transform* parent = root->parent()) {
+            const Geometry above = GeometryOf(parent);
+            Collector(out, layer).Visit(root, FromAncestors(root), &above);
+        } else {
+            Collector(out, layer).Visit(root, FromAncestors(root), nullptr);
+        }
     }
 }
 

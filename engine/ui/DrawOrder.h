@@ -3,6 +3,7 @@
 // (what the pointer hits, front to back).
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
@@ -17,13 +18,20 @@ struct UiDrawItem {
     bool clipped = false;        // a RectMask2D above limits it to clipWorld
     Rect clipWorld;              // world-space rectangle the graphic is clipped to, when clipped
     int canvasOrder = 0;         // sorting order of the canvas layer it is drawn in
+    // Where the graphic is, worked out once per frame by the walk (only when hasRect: the graphic's
+    // object has a RectTransform; a graphic on a plain transform is neither drawn nor hit).
+    bool hasRect = false;
+    Rect rect;                   // its RectTransform's rect, in its own space
+    Matrix4x4 localToWorld;      // its object's world matrix
+    Vector3 worldCorners[4];     // rect's corners in world space: lower-left, upper-left, upper-right, lower-right
 };
 
 // Every active, enabled graphic under every root canvas, back to front: root canvases by sortingOrder
 // (ties: creation order), inside a canvas depth-first, parent before children, later siblings on top;
 // a nested canvas with overrideSorting is ordered by its own sortingOrder.
 // alpha = product of the CanvasGroup alphas above (a group with ignoreParentGroups stops the product);
-// clipWorld = intersection of the world rects of RectMask2D components above.
+// clipWorld = intersection of the world rects of RectMask2D components above. Each item's geometry is
+// carried down the walk, so a frame works out every rect and matrix once.
 void CollectUiDrawOrder(std::vector<UiDrawItem>& out);
 
 }  // namespace engine

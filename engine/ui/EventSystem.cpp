@@ -29,9 +29,7 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 // The graphic's rectangle, turned and scaled as it is drawn, contains the point. A collapsed
 // rectangle (zero scale, zero size) contains nothing.
-bool RectContains(const RectTransform& rt, Vector2 p) {
-    Vector3 c3[4];
-    rt.GetWorldCorners(c3);
+bool RectContains(const Vector3 (&c3)[4], Vector2 p) {
     Vector2 c[4];
     for (int i = 0; i < 4; ++i) c[i] = Vector2(c3[i]);
     float area = Cross(c[1] - c[0], c[3] - c[0]);
@@ -117,12 +115,11 @@ void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& resul
         Graphic* g = it->graphic;
         if (!g || !g->raycastTarget || !it->blocksRaycasts) continue;
         if (it->clipped && !ClipContains(it->clipWorld, position)) continue;
-        const RectTransform* rt = g->rectTransform();
-        if (!rt) continue;
+        if (!it->hasRect) continue;
         // Overlay canvases: canvas pixels are world units, and a collapsed rectangle catches nothing.
-        const Camera* camera = anyCamera ? EventCameraFor(rt) : nullptr;
-        if (camera ? !RectTransformUtility::RectangleContainsScreenPoint(rt, position, camera)
-                   : !RectContains(*rt, position))
+        const Camera* camera = anyCamera ? EventCameraFor(g->transform()) : nullptr;
+        if (camera ? !RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), position, camera)
+                   : !RectContains(it->worldCorners, position))
             continue;
         RaycastResult r;
         r.gameObject = g->gameObject();

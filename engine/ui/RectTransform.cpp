@@ -12,50 +12,66 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
-bool RectTransform::drivenByCanvas() const {
-    if (dynamic_cast<const RectTransform*>(parent())) return false;
+bool RectTransform::HasScreenCanvas() const {
     for (auto& c : gameObject()->components())
         if (auto* canvas = dynamic_cast<const Canvas*>(c.get()))
             return canvas->renderMode != Canvas::RenderMode::WorldSpace;
     return false;
 }
 
-Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
-    return {};
+bool RectTransform::drivenByCanvas() const {
+    return !dynamic_cast<const RectTransform*>(parent()) && HasScreenCanvas();
 }
 
-Vector2 RectTransform::Size() const {
-    if (drivenByCanvas()) return Canvas::referenceResolution;
-    Rect pr = ParentRect();
-    return Vector2{pr.width * (anchorMax.x - anchorMin.x), pr.height * (anchorMax.y - anchorMin.y)} + sizeDelta;
+bool RectTransform::ParentRect(Rect& out) const {
+    auto* p = dynamic_cast<const RectTransform*>(parent());
+    if (!p) return false;
+    out = p->rect();
+    return true;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
-Vector2 RectTransform::AnchorReference() const {
-    Rect pr = ParentRect();
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
     Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
     return lo + Mul(hi - lo, pivot);
 }
 
-Vector3 RectTransform::localPosition() const {
-    if (drivenByCanvas()) {
-        Vector2 p = Mul(pivot, Canvas::referenceResolution);
-        return {p.x, p.y, localZ};
+void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosition) const {
+    // Under no rectangle the anchors measure an empty rect at the parent's origin.
+    const Rect pr = parentRect ? *parentRect : Rect{};
+    if (!parentRect && HasScreenCanvas()) {
+        const Vector2 size = Canvas::referenceResolution;
+        r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        const Vector2 p = Mul(pivot, size);
+        localPosition = {p.x, p.y, localZ};
+        return;
     }
-    Vector2 p = AnchorReference() + anchoredPosition;
-    return {p.x, p.y, localZ};
+    const Vector2 size =
+        Vector2{pr.width * (anchorMax.x - anchorMin.x), pr.height * (anchorMax.y - anchorMin.y)} + sizeDelta;
+    r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Vector2 p = AnchorReference(pr) + anchoredPosition;
+    localPosition = {p.x, p.y, localZ};
+}
+
+Rect RectTransform::rect() const {
+    Rect pr, r;
+    Vector3 p;
+    LayoutIn(ParentRect(pr) ? &pr : nullptr, r, p);
+    return r;
+}
+
+Vector3 RectTransform::localPosition() const {
+    Rect pr, r;
+    Vector3 p;
+    LayoutIn(ParentRect(pr) ? &pr : nullptr, r, p);
+    return p;
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
     localZ = p.z;
-    if (drivenByCanvas()) return;
-    anchoredPosition = Vector2{p.x, p.y} - AnchorReference();
+    Rect pr;
+    if (!ParentRect(pr) && HasScreenCanvas()) return;
+    anchoredPosition = Vector2{p.x, p.y} - AnchorReference(pr);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Mul(sizeDelta, pivot); }
@@ -74,7 +90,8 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
-    Rect pr = ParentRect();
+    Rect pr;
+    ParentRect(pr);
     if (horizontal) sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
     else sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
 }

@@ -22,6 +22,11 @@ public:
 
     // The rectangle in this object's own space (origin at the pivot).
     Rect rect() const;
+    // rect() and localPosition() as they come out when the parent's rect is *parentRect, or when the
+    // parent is no rectangle (parentRect null). Both accessors are this call with the actual parent;
+    // a walk down the tree that already holds each parent's rect calls it directly instead of letting
+    // every level work out all the rects above it again.
+    void LayoutIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -42,9 +47,11 @@ public:
     bool drivenByCanvas() const;
 
 private:
-    Rect ParentRect() const;      // the parent's rect, or an empty one at the origin
-    Vector2 AnchorReference() const;  // where the anchors put the pivot before anchoredPosition
-    Vector2 Size() const;
+    // The parent's rect into `out`, or false (out untouched) when the parent is no rectangle.
+    bool ParentRect(Rect& out) const;
+    bool HasScreenCanvas() const;  // a canvas on this object draws in screen space
+    // Where the anchors put the pivot inside the parent's rect, before anchoredPosition.
+    Vector2 AnchorReference(const Rect& parentRect) const;
 };
 
 }  // namespace engine

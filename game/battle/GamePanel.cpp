@@ -11,9 +11,11 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/CardManager.h"
 #include "game/battle/TimeManager.h"
+#include "game/battle/panels/ChangeCardPostionPanel.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/ResourceManager.h"
+#include "game/map/MapEncounterData.h"
 
 REGISTER_COMPONENT_DERIVED(GamePanel, BasePanel, FIELD(HandCardArea), FIELD(readyArea), FIELD(readyAreaParent),
                            FIELD(monsterPoint), FIELD(playerPoint))
@@ -32,6 +34,7 @@ void GamePanel::Awake() {
     slider = GetControl<engine::Slider>("TimeSlider");
     textRound = GetControl<engine::Text>("textRound");
     textCardsNum = GetControl<engine::Text>("textCardsNum");
+    textPower_ = GetControl<engine::Text>("textPower");
 
     auto& events = EventCenterMgr::GetInstance();
     events.AddEventListener("怪物消失完毕", this, &GamePanel::ShowOneRoundOverPanel);
@@ -40,6 +43,10 @@ void GamePanel::Awake() {
     deck.GenerateCards(6);
     events.AddEventListener("打开面板时隐藏角色怪物", this, &GamePanel::HideCharacter);
     events.AddEventListener("关闭面板时显示角色怪物", this, &GamePanel::ShowCharacter);
+    // The room's monster spawner sleeps in the template until there is a room's encounter to read; a
+    // battle without one (a harness's stand-in opponent) leaves it asleep.
+    if (MapEncounterData::Current)
+        if (engine::Transform* spawner = transform()->Find("MonsterGenerator")) spawner->gameObject()->SetActive(true);
 }
 
 void GamePanel::Start() {
@@ -70,6 +77,7 @@ void GamePanel::Update() {
         if (slider && clock->oneRoundLimit != 0)
             slider->SetValue(static_cast<float>(clock->count) / static_cast<float>(clock->oneRoundLimit));
         if (textRound) textRound->text = "Round: " + std::to_string(clock->round);
+        if (textPower_) textPower_->text = std::to_string(clock->curPower) + "/" + std::to_string(clock->oneRoundLimit);
     }
     if (textCardsNum) textCardsNum->text = std::to_string(CardManager::Instance().secondCards.size());
 }
@@ -151,6 +159,33 @@ void GamePanel::ShowAbondonPanel() {
 void GamePanel::HideAbondonPanel() {
     EventCenterMgr::GetInstance().EventTrigger("关闭面板时显示角色怪物");
     if (abondonPanel) abondonPanel->SetActive(false);
+}
+
+void GamePanel::ShowChangePositionPanel() {
+    EventCenterMgr::GetInstance().EventTrigger("打开面板时隐藏角色怪物");
+    engine::Debug::Log("点击了一下打开面板");
+    const bool made = !changeCardPositionPanel;
+    ShowOrCreate(changeCardPositionPanel, "UI/GameScene/ChangeCardPostionPanel");
+    if (!changeCardPositionPanel) return;
+    // Cards look the panel up by this name.
+    if (made) changeCardPositionPanel->name = "ChangeCardPostionPanel";
+    if (TimeManager* clock = TimeManager::Instance) clock->isChangeCard = true;
+    engine::Debug::Log("执行了更新函数");
+    if (auto* panel = changeCardPositionPanel->GetComponent<ChangeCardPostionPanel>()) panel->OpenPanel();
+}
+
+void GamePanel::OnPointerClick(engine::PointerEventData& eventData) {
+    if (const TimeManager* clock = TimeManager::Instance; clock && clock->executeTimeCount) return;
+    engine::GameObject* hit = eventData.pointerCurrentRaycast.gameObject.get();
+    if (!hit) {
+        engine::Debug::Log("没有点击到任何对象");
+        return;
+    }
+    engine::Debug::Log("点击了：" + hit->name);
+    if (hit == readyAreaParent) {
+        engine::Debug::Log("准备区域被点击，打开交换面板");
+        ShowChangePositionPanel();
+    }
 }
 
 void GamePanel::ShowOneRoundOverPanel() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
 #include "game/framework/BasePanel.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Text;
 }  // namespace engine
 class BaseCard;
 
-class GamePanel : public BasePanel {
+class GamePanel : public BasePanel, public engine::IPointerClickHandler {
 public:
     std::vector<engine::Ref<BaseCard>> cards;
     engine::GameObject* HandCardArea = nullptr;
@@ -42,12 +43,18 @@ public:
     void ShowCardGroupPanel();
     void ShowAbondonPanel();
     void HideAbondonPanel();
+    // Opens the exchange panel (made on first use) and takes the play queue apart in it.
+    void ShowChangePositionPanel();
     void ShowOneRoundOverPanel();
     void ShowCharacter();
     void HideCharacter();
 
     // The omen cards that join the play queue as soon as they are dealt.
     static bool QueuesItself(const std::string& cardName);
+
+    // A click that reaches the panel: on the ready area it opens the exchange panel, unless the
+    // round's ticks are running.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
 protected:
     void Awake() override;
@@ -57,6 +64,8 @@ protected:
     void OnClick(const std::string& btnName) override;
 
 private:
+    engine::Text* textPower_ = nullptr;  // optional label "textPower": the queued power against the budget
+
     // Shows the side panel if it exists, else creates it from the template under "Canvas".
     static void ShowOrCreate(engine::Ref<engine::GameObject>& panel, const char* templatePath);
 };

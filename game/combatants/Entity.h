@@ -129,6 +129,74 @@ protected:
     // Card effect routines, one per card class (HandleCard_<tier>_<kind>_<id>), run on this side.
     void HandleCard_Normal_Atk_A_001(BaseCard* card);
     void HandleCard_Normal_Skill_A_002(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Skill_B_001(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Atk_B_002(BaseCard* card);
+    void HandleCard_Normal_Prop_B_003(BaseCard* card);
+    void HandleCard_Normal_Prop_B_004(BaseCard* card);
+    void HandleCard_Normal_Skill_B_005(BaseCard* card);
+    void HandleCard_Normal_Atk_B_006(BaseCard* card);
+    void HandleCard_Normal_Atk_B_007(BaseCard* card);
+    void HandleCard_Normal_Skill_B_008(BaseCard* card);
+    void HandleCard_Normal_Skill_B_009(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Skill_B_010(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Atk_B_011(BaseCard* card);
+    void HandleCard_Normal_Atk_B_012(BaseCard* card);
+    void HandleCard_Normal_Skill_B_013(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Skill_B_014(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Atk_B_015(BaseCard* card);
+    void HandleCard_Normal_Atk_B_016(BaseCard* card);
+    void HandleCard_Normal_Atk_B_017(BaseCard* card);
+    void HandleCard_Normal_Skill_B_018(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Skill_B_019(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Skill_B_020(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Skill_B_021(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_Atk_B_029_1(BaseCard* card);
+
+    // The common monsters' cards (families 101..108 of room kind N).
+    void HandleCard_Normal_M_N_101_001(BaseCard* card);
+    void HandleCard_Normal_M_N_101_002(BaseCard* card);
+    void HandleCard_Normal_M_N_101_003(BaseCard* card);
+    void HandleCard_Normal_M_N_102_001(BaseCard* card);
+    void HandleCard_Normal_M_N_102_002(BaseCard* card);
+    void HandleCard_Normal_M_N_102_003(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_102_004(BaseCard* card);
+    void HandleCard_Normal_M_N_103_001(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_103_002(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_103_003(BaseCard* card);
+    void HandleCard_Normal_M_N_104_001(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_104_002(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_104_003(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_105_001(BaseCard* card);
+    void HandleCard_Normal_M_N_105_002(BaseCard* card);
+    void HandleCard_Normal_M_N_105_003(BaseCard* card);
+    void HandleCard_Normal_M_N_105_004(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_106_001(BaseCard* card);
+    void HandleCard_Normal_M_N_106_002(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_107_001(BaseCard* card);
+    void HandleCard_Normal_M_N_107_002(BaseCard* card);
+    void HandleCard_Normal_M_N_107_003(BaseCard* card);
+    void HandleCard_Normal_M_N_107_004(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_108_001(BaseCard* card);
+    void HandleCard_Normal_M_N_108_002(BaseCard* card, bool isAimed);
+    void HandleCard_Normal_M_N_108_003(BaseCard* card);
+
+    // The forms of a monster's strike against the player. Standard: strong halves, then the faith
+    // save; FaithFirst: the save, then strong; NoFaith: strong only.
+    enum class MonsterStrikeForm { Standard, FaithFirst, NoFaith };
+    // From HandleHurtValue to the health change; returns the health the player lost.
+    int MonsterStrikeDamage(float atk, MonsterStrikeForm form);
+    // After the health change: both-loss, depressive, thorns, then the hurt number on the player.
+    void MonsterStrikeFollowUps(int r);
+    // The whole strike: the on-hit reactions (HandlePlayerEffectCard), the damage, the follow-ups.
+    void MonsterStrikeAs(float atk, MonsterStrikeForm form);
+    // The reduced strike: no coin theft; invincibility and strong are settled inline, before faith.
+    void MonsterReducedStrike(float atk);
+    // The multi strike: the hits of the card's IMultiHitAttack, then depressive and thorns once more.
+    void MonsterMultiStrike(BaseCard* card);
+    // A monster's own shield: exactly n (no "buff_shield" bonus), with or without its number.
+    void MonsterGainShield(int n, bool showNumber = true);
+    // Appends a card template to the player's battle deck (an omen a monster card leaves behind).
+    void AddCardToPlayerDeck(const std::string& path);
 
     // The player hit sequence for a card attack of `atk`: strike and follow-ups.
     void PlayerStrike(float atk);

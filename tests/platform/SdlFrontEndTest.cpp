@@ -3,6 +3,8 @@
 // missing art, the label cache, fonts, and SDL_mixer on the dummy driver.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +84,8 @@ protected:
     testing_support::HeadlessWorld world;  // captures the log
     fs::path Temp(const std::string& name) {
         fs::path p = fs::temp_directory_path() /
-                     ("tickdeck-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + name);
+                     ("tickdeck-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                      std::to_string(::getpid()) + "-" + name);
         made_.push_back(p);
         return p;
     }

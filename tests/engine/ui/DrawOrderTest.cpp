@@ -196,3 +196,73 @@ TEST_F(DrawOrder, OverridingCanvasKeepsTheGroupsAndMasksAboveIt) {
     EXPECT_EQ(inside->clipWorld, (Rect{0, 0, 400, 300}));
     EXPECT_EQ(inside->canvasOrder, 3);
 }
+
+// The walk carries each level's rect and matrix down instead of asking every rectangle for them; the
+// result must match what each RectTransform answers on its own, however the levels turn and stretch,
+// and for layers that start below a parent: an overriding canvas mid-tree, a world canvas under a
+// turned plain transform.
+TEST_F(DrawOrder, CarriedGeometryMatchesEachRectanglesOwnCorners) {
+    const Placement levels[] = {
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, -20}, {-40, -60}},       // stretched both ways
+        {{0.2f, 0.5f}, {0.8f, 0.5f}, {0, 1}, {30, 5}, {-10, 200}},  // stretched across only
+        {{1, 0}, {1, 0}, {1, 0}, {-15, 25}, {300, 150}},
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {-7, 3}, {120, 90}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {4, 4}, {-8, 10}},
+        {{0.1f, 0.9f}, {0.1f, 0.9f}, {0.5f, 0}, {0, 0}, {50, 40}},
+    };
+    auto chain = [&](Transform* top, const std::string& prefix) {
+        Transform* at = top;
+        for (int i = 0; i < 6; ++i) {
+            Image* img = Img(prefix + std::to_string(i), at, levels[i]);
+            T(img)->localRotation = Quaternion::Euler({0, 0, 17.f * float(i + 1) - 40});
+            T(img)->localScale = {1 + 0.1f * float(i), 1.3f - 0.1f * float(i), 1};
+            at = T(img);
+        }
+    };
+    Transform* screen = ui_core_kit::RootCanvas("Screen")->transform();
+    chain(screen, "S");
+    auto* mask = static_cast<RectTransform*>(screen->Find("S0/S1/S2"));
+    mask->gameObject()->AddComponent<RectMask2D>();
+    auto* popup = screen->Find("S0/S1/S2/S3")->gameObject()->AddComponent<Canvas>();
+    popup->overrideSorting = true;
+    popup->sortingOrder = 2;
+
+    Transform* holder = GameObject::Create("Holder", nullptr)->transform();
+    holder->SetLocalPosition({300, -120, 5});
+    holder->localRotation = Quaternion::Euler({0, 0, 33});
+    holder->localScale = {0.5f, 2, 1};
+    Canvas* world = ui_core_kit::RootCanvas("World");
+    world->renderMode = Canvas::RenderMode::WorldSpace;
+    world->transform()->SetParent(holder, false);
+    chain(world->transform(), "W");
+
+    const std::vector<UiDrawItem> items = Collect();
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items.back().graphic->name(), "S5");  // drawn in the popup's own layer
+    for (const UiDrawItem& item : items) {
+        SCOPED_TRACE(item.graphic->name());
+        const RectTransform* rt = item.graphic->rectTransform();
+        ASSERT_TRUE(item.hasRect);
+        EXPECT_EQ(item.rect, rt->rect());  // the same formula from the same parent rect
+        Vector3 own[4];
+        rt->GetWorldCorners(own);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(item.worldCorners[i].x, own[i].x, 1e-3f) << "corner " << i;
+            EXPECT_NEAR(item.worldCorners[i].y, own[i].y, 1e-3f) << "corner " << i;
+            EXPECT_NEAR(item.worldCorners[i].z, own[i].z, 1e-3f) << "corner " << i;
+        }
+    }
+    // Everything from the turned mask down is clipped to its world bounds, the popup's layer too.
+    const Rect bounds = mask->WorldRect();
+    for (const char* name : {"S2", "S3", "S5"}) {
+        SCOPED_TRACE(name);
+        const UiDrawItem* item = Item(name);
+        ASSERT_TRUE(item->clipped);
+        const Rect c = item->clipWorld;
+        EXPECT_NEAR(c.x, bounds.x, 1e-3f);
+        EXPECT_NEAR(c.y, bounds.y, 1e-3f);
+        EXPECT_NEAR(c.width, bounds.width, 1e-3f);
+        EXPECT_NEAR(c.height, bounds.height, 1e-3f);
+    }
+    EXPECT_FALSE(Item("S1")->clipped);
+}

@@ -1,0 +1,127 @@
+#include "game/battle/BattleHarness.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "game/cards/monster/CommonMonsterGroups.h"
+#include "game/combatants/Entity.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/rundata/GameDataMgr.h"
+
+REGISTER_COMPONENT(BattleHarness, FIELD(standIn), FIELD(hint))
+
+namespace {
+
+constexpr const char* kGroupsTemplate = "Prefabs/Monster/CommonMonsterGroups";
+constexpr float kStandInHealth = 60;
+
+}  // namespace
+
+void BattleHarness::Awake() {
+    SetUpRun();
+    LoadGroups();
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener("退出房间", this, &BattleHarness::CloseBattle);
+    events.AddEventListener("人物死了", this, &BattleHarness::OnPlayerDied);
+}
+
+void BattleHarness::OnDestroy() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.RemoveEventListener("退出房间", this, &BattleHarness::CloseBattle);
+    events.RemoveEventListener("人物死了", this, &BattleHarness::OnPlayerDied);
+    if (MapEncounterData::Current == &encounter_) MapEncounterData::Current = nullptr;
+}
+
+void BattleHarness::SetUpRun() {
+    auto& data = GameDataMgr::GetInstance();
+    // A run brought in from outside (a test, a later menu) keeps its deck.
+    if (data.GetCardDic().size() == 0) {
+        data.CleanCardGroup();
+        data.SetMaxHp(80);
+        data.SetInitialHp(80);
+        data.SetMoney(100);
+        data.AddCardToPlayer("A_001", 5);
+        data.AddCardToPlayer("A_002", 4);
+        data.AddCardToPlayer("B_001", 1);
+        data.AddCardToPlayer("B_002", 1);
+        data.AddCardToPlayer("B_003", 1);
+    }
+    // The reward ring: every collectible card of the normal tier there is, in a shuffled order.
+    std::vector<std::string> offers;
+    for (int i = 1; i <= 21; ++i) {
+        const std::string name = (i < 10 ? "B_00" : "B_0") + std::to_string(i);
+        if (!engine::Resources::Locate(data.prefix + name, engine::AssetKind::Template).empty()) offers.push_back(name);
+    }
+    for (size_t i = offers.size(); i > 1; --i)
+        std::swap(offers[i - 1], offers[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
+    data.CleanCardGroup();
+    for (const auto& name : offers) data.AddCardByName(name);
+}
+
+void BattleHarness::LoadGroups() {
+    auto tpl = engine::Resources::Load<engine::Template>(kGroupsTemplate);
+    if (!tpl) return;
+    engine::GameObject* holder = engine::Instantiate(tpl, transform(), false);
+    if (auto* groups = holder ? holder->GetComponent<CommonMonsterGroups>() : nullptr) {
+        groups->FillEncounter(encounter_);
+        groupsLoaded_ = !encounter_.commonData.empty();
+    }
+    if (holder) engine::Destroy(holder);
+}
+
+void BattleHarness::Update() {
+    using engine::KeyCode;
+    const KeyCode keys[] = {KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    for (int n = 0; n < 5; ++n)
+        if (engine::Input::GetKeyDown(keys[n])) OpenBattle(n);
+}
+
+void BattleHarness::OpenBattle(int group) {
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger("退出战斗");  // a battle still open goes first, with its side panels
+    const bool useGroup = groupsLoaded_ && group >= 1 && group <= static_cast<int>(encounter_.commonData.size());
+    if (useGroup) {
+        encounter_.isCommonOrHard = 0;
+        encounter_.monsters = {std::to_string(group)};
+        encounter_.CurrentMonsterIndex = 0;
+        MapEncounterData::Current = &encounter_;
+        if (standIn) standIn->SetActive(false);
+    } else {
+        MapEncounterData::Current = nullptr;
+        if (standIn) {
+            standIn->SetActive(true);
+            if (auto* entity = standIn->GetComponent<Entity>()) {
+                entity->maxHealth = static_cast<int>(kStandInHealth);
+                entity->SetCurHealth(kStandInHealth);
+                entity->def = 0;
+                entity->buffDic.clear();
+            }
+        }
+    }
+    if (hint) hint->SetActive(false);
+    engine::Debug::Log(useGroup ? "试炼：第{0}组怪物" : "试炼：木桩", group);
+    events.EventTrigger("进入战斗");
+}
+
+void BattleHarness::CloseBattle() {
+    EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+    if (hint) hint->SetActive(true);
+}
+
+void BattleHarness::OnPlayerDied() {
+    if (dying_) return;
+    dying_ = true;
+    // The death fade of the real game sends the player back to the start; here it is back to the choice.
+    Invoke(2.5f, [this] {
+        dying_ = false;
+        GameDataMgr::GetInstance().SetInitialHp(GameDataMgr::GetInstance().GetMaxHp());
+        CloseBattle();
+    });
+}

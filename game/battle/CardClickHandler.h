@@ -1,0 +1,82 @@
+#pragma once
+// The pointer on a card: hovering enlarges it and dims the rest of the hand; a click queues it within
+// the power budget, plays a cost-0 card at once, moves it between the hand and the exchange area,
+// takes it as a reward, or hands it to the shop and removal panels. In exchange mode a card can be
+// dragged about the screen (only the picture moves; no list changes).
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+class BaseCard;
+
+class CardClickHandler : public engine::Behaviour,
+                         public engine::IPointerEnterHandler,
+                         public engine::IPointerExitHandler,
+                         public engine::IPointerClickHandler,
+                         public engine::IBeginDragHandler,
+                         public engine::IDragHandler,
+                         public engine::IEndDragHandler {
+public:
+    engine::Ref<engine::GameObject> ChangeCardPostionPanel;  // the exchange panel, looked up by name
+    engine::RectTransform* rectTransform = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::CanvasGroup* canvasGroup = nullptr;
+    // The hand's transparencies while this card dims them, restored when the pointer leaves.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, float>> originalAlphas;
+    engine::Vector2 originalPosition;
+    bool hasRecordedOriginalPosition = false;
+    float hoverHeight = 180;
+    float hoverDuration = 0.3f;
+    engine::Ease hoverEase = engine::Ease::OutBack;
+
+    // What the shop and removal panels do with a clicked card; each panel sets its own when it opens.
+    // A click on a card shown there destroys the card object afterwards, whether or not one is set.
+    struct ShopActions {
+        std::function<void(const std::string& cardName)> showDestroyPanel;       // the paid removal
+        std::function<void(const std::string& cardName, int price)> buyCard;     // the merchant
+        std::function<void(const std::string& cardName)> showDestroyPanelOther;  // the free removal
+    };
+    static inline ShopActions shopActions;
+
+    // Every hand card with a transparency group is made fully opaque again.
+    static void ForceRestoreAllCards();
+
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerExit(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    // Drags belong to exchange mode; otherwise they pass to the parents.
+    bool HandlesEvent(engine::EventTriggerType type) const override;
+
+    void NextRound() {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    BaseCard* Card() const;
+    // Clicks in order; each returns true when the click was taken (or refused) there.
+    bool HandleShopClick(BaseCard* card);
+    void HandleExchangeClick(BaseCard* card);
+    void PlayZeroCostCard(BaseCard* card);
+    void QueueCard(BaseCard* card);
+    void RestoreDimmedCards();
+};

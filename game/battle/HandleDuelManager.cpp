@@ -1,0 +1,74 @@
+#include "game/battle/HandleDuelManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/cards/BaseCard.h"
+#include "game/framework/EventCenterMgr.h"
+
+REGISTER_COMPONENT(HandleDuelManager)
+
+void HandleDuelManager::Awake() {
+    if (!instance) instance = this;
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener("CheckSameTimeCard", this, &HandleDuelManager::GetSameTimeCards);
+    events.AddEventListener("HandleAimCard", this, &HandleDuelManager::HandleAimOrHighPriorityCard);
+}
+
+void HandleDuelManager::OnDestroy() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.RemoveEventListener("CheckSameTimeCard", this, &HandleDuelManager::GetSameTimeCards);
+    events.RemoveEventListener("HandleAimCard", this, &HandleDuelManager::HandleAimOrHighPriorityCard);
+    if (instance == this) instance = nullptr;
+}
+
+void HandleDuelManager::GetSameTimeCards(BaseCard* card) {
+    if (!card) return;
+    if (card->isPlayer) playerCard.emplace_back(card);
+    if (card->isEnemy) enemyCard.emplace_back(card);
+}
+
+bool HandleDuelManager::AimJudge(E_Type_Card playerCardType, E_Type_Card enemyCardType) {
+    return (playerCardType == E_Type_Card::effectCard && enemyCardType == E_Type_Card::atkCard) ||
+           (playerCardType == E_Type_Card::atkCard && enemyCardType == E_Type_Card::effectCard);
+}
+
+void HandleDuelManager::Empty() {
+    playerCard.clear();
+    enemyCard.clear();
+}
+
+void HandleDuelManager::HandleAimOrHighPriorityCard() {
+    // A collected card destroyed since (a monster's queue dies with it) counts as missing.
+    BaseCard* p = playerCard.empty() ? nullptr : playerCard.front().get();
+    BaseCard* e = enemyCard.empty() ? nullptr : enemyCard.front().get();
+    if (!p || !e) {
+        Empty();
+        return;
+    }
+    if (p->cardType == E_Type_Card::propCard) {
+        engine::Debug::Log("道具卡不触发优先级操作");
+        Empty();
+        return;
+    }
+    auto& events = EventCenterMgr::GetInstance();
+    if (e->cardType == E_Type_Card::effectCard && p->cardType == E_Type_Card::atkCard) {
+        engine::Debug::Log("怪物触发精准效果");
+        e->aimedTrigger = true;
+        events.EventTrigger<BaseCard*>("EnemyAimTrigger", e);
+    }
+    if (p->cardType == E_Type_Card::effectCard && e->cardType == E_Type_Card::atkCard) {
+        engine::Debug::Log("玩家触发精准效果");
+        p->aimedTrigger = true;
+        events.EventTrigger<BaseCard*>("PlayerAimTrigger", p);
+    }
+    if (!AimJudge(p->cardType, e->cardType)) {
+        if (p->consume < e->consume) {
+            engine::Debug::Log("除道具卡的其他组合情况：此时玩家消耗小于怪物 所以此时敌人优先级较高，");
+            events.EventTrigger<BaseCard*>("EnemyAimTrigger", e);
+        } else if (e->consume < p->consume) {
+            engine::Debug::Log("除道具卡的其他组合情况：此时玩家消耗大于怪物 所以此时玩家优先级较高，");
+            events.EventTrigger<BaseCard*>("PlayerAimTrigger", p);
+        }
+    }
+    Empty();
+}

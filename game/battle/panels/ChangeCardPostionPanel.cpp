@@ -1,0 +1,122 @@
+#include "game/battle/panels/ChangeCardPostionPanel.h"
+
+#include <deque>
+
+#include "engine/core/Debug.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/battle/CardManager.h"
+#include "game/battle/TimeManager.h"
+#include "game/battle/panels/PanelCards.h"
+#include "game/cards/BaseCard.h"
+#include "game/framework/EventCenterMgr.h"
+
+REGISTER_COMPONENT_DERIVED(ChangeCardPostionPanel, BasePanel, FIELD(changeArea), FIELD(btnQuit))
+
+namespace {
+
+// A card in the area stands on its own: full size, fully opaque, whatever the queue display did to it.
+void ShowInArea(BaseCard* card, engine::GameObject* area) {
+    panel_cards::PlaceUnder(card->gameObject(), area);
+    if (auto* group = card->gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+}
+
+}  // namespace
+
+void ChangeCardPostionPanel::Awake() {
+    BasePanel::Awake();
+    EventCenterMgr::GetInstance().AddEventListener("关闭交换卡面板", this, &ChangeCardPostionPanel::HideThisPanel);
+}
+
+void ChangeCardPostionPanel::Start() {
+    if (!btnQuit) return;
+    btnQuit->onClick.AddListener([this] {
+        ClosePanel();
+        auto& events = EventCenterMgr::GetInstance();
+        events.EventTrigger("玩家卡牌消耗");
+        events.EventTrigger("关闭面板时显示角色怪物");
+        gameObject()->SetActive(false);
+    });
+}
+
+void ChangeCardPostionPanel::OnDestroy() {
+    EventCenterMgr::GetInstance().RemoveEventListener("关闭交换卡面板", this, &ChangeCardPostionPanel::HideThisPanel);
+}
+
+void ChangeCardPostionPanel::OpenPanel() {
+    auto& queue = CardManager::Instance().playerSelectedCards;
+    std::deque<engine::Ref<BaseCard>> blocked;
+    while (!queue.empty()) {
+        engine::Ref<BaseCard> card = queue.front();
+        queue.pop_front();
+        if (!card) continue;
+        if (card->isBlocked) {
+            blocked.push_back(card);
+            continue;
+        }
+        // Still selected and still counted in curPower: the area holds what the queue held.
+        card->isReady = false;
+        card->isChangePositon = true;
+        ShowInArea(card.get(), changeArea);
+        changePositionAreaCards.push_back(card);
+        cardScript = card;
+        obj = card->gameObject();
+    }
+    queue = std::move(blocked);
+    if (TimeManager* clock = TimeManager::Instance) clock->changeCard = true;
+}
+
+void ChangeCardPostionPanel::AddOneCardToChangeArea(BaseCard* card) {
+    if (!card) return;
+    TimeManager* clock = TimeManager::Instance;
+    if (!clock) return;
+    if (clock->curPower >= clock->oneRoundLimit) {
+        engine::Debug::Log("不能添加超过上限的卡");
+        return;
+    }
+    card->isChangePositon = true;
+    clock->curPower += card->consume;
+    card->isSelected = true;
+    changePositionAreaCards.push_back(card);
+    ShowInArea(card, changeArea);
+    cardScript = card;
+    obj = card->gameObject();
+}
+
+BaseCard* ChangeCardPostionPanel::RemoveOneCardOutChangeArea(BaseCard* card) {
+    for (size_t i = changePositionAreaCards.size(); card && i-- > 0;) {
+        if (changePositionAreaCards[i].get() != card) continue;
+        card->isReady = false;
+        card->isChangePositon = false;
+        card->isSelected = false;
+        if (TimeManager* clock = TimeManager::Instance) clock->curPower -= card->consume;
+        changePositionAreaCards.erase(changePositionAreaCards.begin() + static_cast<std::ptrdiff_t>(i));
+        cardScript = card;
+        engine::Debug::Log("找到目标移除卡");
+        return card;
+    }
+    engine::Debug::Log("未找到目标移除卡");
+    return nullptr;
+}
+
+void ChangeCardPostionPanel::ClosePanel() {
+    auto& queue = CardManager::Instance().playerSelectedCards;
+    for (auto& card : changePositionAreaCards) {
+        if (!card) continue;
+        card->isReady = true;
+        card->isSelected = true;
+        card->isChangePositon = false;
+        queue.push_back(card);
+    }
+    changePositionAreaCards.clear();
+    if (TimeManager* clock = TimeManager::Instance) {
+        clock->changeCard = false;
+        clock->isChangeCard = false;
+    }
+}
+
+void ChangeCardPostionPanel::HideThisPanel() {
+    ClosePanel();
+    engine::Destroy(gameObject());
+}

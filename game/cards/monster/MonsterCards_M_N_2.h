@@ -1,0 +1,58 @@
+#pragma once
+// The cards of the grey wolf (M_N_2), family 102. Each class holds its constants (the
+// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
+// texts, the first power picture.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "普通攻击": 对选中单位造成3点伤害
+class Card_Normal_M_N_102_001 : public BaseCard {
+public:
+    float atk = 3;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "连续咬击": 对选中单位造成1点伤害2次
+class Card_Normal_M_N_102_002 : public BaseCard, public IMultiHitAttack {
+public:
+    int damagePerHit = 1;
+    int hitCount = 2;
+
+    int HitCount() const override { return hitCount; }
+    int DamagePerHit() const override { return damagePerHit; }
+    std::string AttackName() const override { return "连续咬击"; }
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "普通防御": 自身增加4点护盾
+class Card_Normal_M_N_102_003 : public BaseCard {
+public:
+    float normalDef = 4;
+    float aimedDef = 8;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "连攻带守": Strike and shield in one card; the numbers show after both.
+class Card_Normal_M_N_102_004 : public BaseCard {
+public:
+    float atk = 7;
+    float def = 6;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The cards of the drowsy bear (M_N_3), family 103. Each class holds its constants (the
+// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
+// texts, the first power picture.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "我要发怒了": 获得力量3
+class Card_Normal_M_N_103_001 : public BaseCard {
+public:
+    float normalBaseAtk = 3;
+    std::string buff_name_power = "buff_power";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "安详的睡眠": 获得3点护盾
+class Card_Normal_M_N_103_002 : public BaseCard {
+public:
+    float normalDef = 3;
+    float aimedDef = 6;
+    std::string buff_name_recover = "buff_recover";
+    int level_recover = 1;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "奋起反击": A strike of 2 or 3 whose faith save comes before strong.
+class Card_Normal_M_N_103_003 : public BaseCard {
+public:
+    float atk = 2;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

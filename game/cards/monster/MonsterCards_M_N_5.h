@@ -1,0 +1,63 @@
+#pragma once
+// The cards of the highway robber (M_N_5), family 105. Each class holds its constants (the
+// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
+// texts, the first power picture.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "此路是我开": Opens the player's purse first, so this very strike already takes coins.
+class Card_Normal_M_N_105_001 : public BaseCard {
+public:
+    float atk = 2;
+    std::string buff_name_losecoins = "buff_losecoins";
+    int level_losecoins = 99;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "刺拳": 造成2点伤害3次
+class Card_Normal_M_N_105_002 : public BaseCard, public IMultiHitAttack {
+public:
+    int damagePerHit = 2;
+    int hitCount = 3;
+
+    int HitCount() const override { return hitCount; }
+    int DamagePerHit() const override { return damagePerHit; }
+    std::string AttackName() const override { return "刺拳"; }
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "突然一击": 造成3点伤害，并给予一蹶不振1
+class Card_Normal_M_N_105_003 : public BaseCard {
+public:
+    float atk = 3;
+    std::string buff_name_weak = "buff_weak";
+    int level_weak = 1;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "战略撤退": The text promises 6 shield; the ordinary form gives 3.
+class Card_Normal_M_N_105_004 : public BaseCard {
+public:
+    float normalDef = 3;
+    float aimedDef = 9;
+    std::string buff_name_intentiontoflee = "buff_intentiontoflee";
+    int level_intentiontoflee = 1;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The cards of the fox spirit (M_N_7), family 107. Each class holds its constants (the
+// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
+// texts, the first power picture.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "哀嚎之歌": 造成8点伤害，并给予一蹶不振2
+class Card_Normal_M_N_107_001 : public BaseCard {
+public:
+    float atk = 8;
+    std::string buff_name_weak = "buff_weak";
+    int level_weak = 2;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "抓挠": 造成1点伤害5次
+class Card_Normal_M_N_107_002 : public BaseCard, public IMultiHitAttack {
+public:
+    int damagePerHit = 1;
+    int hitCount = 5;
+
+    int HitCount() const override { return hitCount; }
+    int DamagePerHit() const override { return damagePerHit; }
+    std::string AttackName() const override { return "抓挠"; }
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "普通攻击": A strike of 1 to 3 without a faith save.
+class Card_Normal_M_N_107_003 : public BaseCard {
+public:
+    float atk = 1;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "鬼叫": The wail: an omen into the player's battle deck; it strikes only when it wins the aim rule.
+class Card_Normal_M_N_107_004 : public BaseCard {
+public:
+    float aimedAtk = 3;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The cards of the treasure toad (M_N_8), family 108. Each class holds its constants (the
+// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
+// texts, the first power picture.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "跳舞": A dance: nothing but its log and the attack sounds.
+class Card_Normal_M_N_108_001 : public BaseCard {
+public:
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "高歌": 获得5点护盾
+class Card_Normal_M_N_108_002 : public BaseCard {
+public:
+    float normalDef = 5;
+    float aimedDef = 10;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "诱惑": The lure: the toad readies its flight and strikes nothing.
+class Card_Normal_M_N_108_003 : public BaseCard {
+public:
+    std::string buff_name_intentiontoflee = "buff_intentiontoflee";
+    int level_intentiontoflee = 100;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,137 @@
+#pragma once
+// The player's attack cards of the normal tier beyond the starter strike. Each class holds its
+// constants (the effect routine of Entity reads them through the card), its start step and its texts.
+// Three of them (B_007, B_011, B_029_1) fly to the battle's show area instead of the monster.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// The flight of the cards with their own display: into "ShowArea", then straight to the player's
+// ordinary dispatch, without the monster's shake. A card without a monster in the scene does nothing.
+void ShowInShowArea(BaseCard* card);
+
+// "造成8点伤害，在敌方打牌区塞入两张晕眩".
+class Card_Normal_Atk_B_002 : public BaseCard {
+public:
+    float atk = 8;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Heavy strike that leaves the monster bleeding.
+class Card_Normal_Atk_B_006 : public BaseCard {
+public:
+    int atk = 12;
+    std::string buff_name_blood = "buff_blood";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "血之歌颂": the player bleeds 2, then five strikes of 3.
+class Card_Normal_Atk_B_007 : public BaseCard, public IMultiHitAttack {
+public:
+    int removeHealth = 2;
+    int damagePerHit = 3;
+    int hitCount = 5;
+
+    int HitCount() const override { return hitCount; }
+    int DamagePerHit() const override { return damagePerHit; }
+    std::string AttackName() const override { return "血之歌颂"; }
+
+    void FillText() override;
+    void ShowEffect() override;
+
+protected:
+    void Start() override;
+    float DestroyDelay() const override { return 1.0f; }
+};
+
+// "野兽撕咬": heal 5, then four strikes of 3.
+class Card_Normal_Atk_B_011 : public BaseCard, public IMultiHitAttack {
+public:
+    int resumeHealth = 5;
+    int damagePerHit = 3;
+    int hitCount = 4;
+
+    int HitCount() const override { return hitCount; }
+    int DamagePerHit() const override { return damagePerHit; }
+    std::string AttackName() const override { return "野兽撕咬"; }
+
+    void FillText() override;
+    void ShowEffect() override;
+
+protected:
+    void Start() override;
+    float DestroyDelay() const override { return 1.0f; }
+};
+
+// A strike that heals the player when it kills.
+class Card_Normal_Atk_B_012 : public BaseCard {
+public:
+    float atk = 6;
+    int resumeHealth = 10;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Shatters the monster's whole shield; no damage.
+class Card_Normal_Atk_B_015 : public BaseCard {
+public:
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// A strike that leaves the monster fragile. Its text promises 8; the strike is 6.
+class Card_Normal_Atk_B_016 : public BaseCard {
+public:
+    int atk = 6;
+    int level_fragile = 3;
+    std::string buff_name_fragile = "buff_fragile";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Shield for the player and a small strike.
+class Card_Normal_Atk_B_017 : public BaseCard {
+public:
+    int atk = 4;
+    int def = 3;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "反击": two strikes of 1. Made by effects and played from the hand at cost 0; it never resolves
+// by countdown.
+class Card_Normal_Atk_B_029_1 : public BaseCard, public IMultiHitAttack {
+public:
+    int damagePerHit = 1;
+    int hitCount = 2;
+
+    int HitCount() const override { return hitCount; }
+    int DamagePerHit() const override { return damagePerHit; }
+    std::string AttackName() const override { return "反击"; }
+
+    void FillText() override;
+    void ShowEffect() override;
+
+protected:
+    void Start() override;
+    void Update() override {}
+};

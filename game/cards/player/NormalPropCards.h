@@ -1,0 +1,48 @@
+#pragma once
+// The player's prop cards of the normal tier: the pair of fang stances, each of which, when played,
+// puts the other into the hand. The deck keeps both out of its rebuilt piles and its round-end clearing.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// "兽之獠牙（阳）": strength and thorns for a long bleed; the sun raises life steal.
+class Card_Normal_Prop_B_003 : public BaseCard {
+public:
+    float normalBaseAtk = 1;
+    int buff_Thorns_Of_Retaliation_Level = 3;
+    int buff_Blood_Level = 99;
+    int sun_Level = 1;
+    int moon_Level = 1;
+    std::string buff_name_power = "buff_power";
+    std::string buff_name_thorns = "buff_thorns_of_retaliation";
+    std::string buff_name_blood = "buff_blood";
+    std::string buff_name_sun = "buff_sun";
+    std::string buff_name_moon = "buff_moon";
+
+    Card_Normal_Prop_B_003() { isConsumables = true; }
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "兽之獠牙（阴）": undoes the sun stance; the moon blunts hits taken and lowers life steal.
+class Card_Normal_Prop_B_004 : public BaseCard {
+public:
+    float normalBaseAtk = 1;
+    int buff_Thorns_Of_Retaliation_Level = 1;
+    int buff_Blood_Level = 99;
+    int sun_Level = 1;
+    int moon_Level = 1;
+    std::string buff_name_power = "buff_power";
+    std::string buff_name_thorns = "buff_thorns_of_retaliation";
+    std::string buff_name_blood = "buff_blood";
+    std::string buff_name_sun = "buff_sun";
+    std::string buff_name_moon = "buff_moon";
+
+    Card_Normal_Prop_B_004() { isConsumables = true; }
+    void FillText() override;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,150 @@
+#pragma once
+// The player's skill cards of the normal tier beyond the starter guard: shields, strength, life steal,
+// charge and the round buffs. Most have an aimed form, taken when the card wins the aim rule against
+// an attack of the monster's finished on the same tick.
+#include <string>
+
+#include "game/cards/BaseCard.h"
+
+// Strength and life steal; used up when played.
+class Card_Normal_Skill_B_001 : public BaseCard {
+public:
+    float normalBaseAtk = 1;
+    float aimedBaseAtk = 2;
+    int normalVampire = 1;
+    int aimedVampire = 2;
+    std::string buff_name_power = "buff_power";
+    std::string buff_name_vampired = "buff_sukblud";
+
+    Card_Normal_Skill_B_001() { isConsumables = true; }
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Blood for charge: the next draw has a card at cost 0.
+class Card_Normal_Skill_B_005 : public BaseCard {
+public:
+    float removeHealth = 3;
+    std::string buff_name_charging = "buff_charging";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Life steal 2; used up when played.
+class Card_Normal_Skill_B_008 : public BaseCard {
+public:
+    int normalVampire = 2;
+    std::string buff_name_vampired = "buff_sukblud";
+
+    Card_Normal_Skill_B_008() { isConsumables = true; }
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// 15 shield; aimed it trades five of them for a point of strength.
+class Card_Normal_Skill_B_009 : public BaseCard {
+public:
+    int normalDef = 15;
+    int aimedDef = 10;
+    int aimedbaseAtk = 1;
+    std::string buff_name_power = "buff_power";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Blood for shield: 10, aimed 15.
+class Card_Normal_Skill_B_010 : public BaseCard {
+public:
+    int removeHealth = 3;
+    int normalDef = 10;
+    int aimedDef = 15;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Nothing, unless it wins the aim rule: then the next hit on the player deals 0.
+class Card_Normal_Skill_B_013 : public BaseCard {
+public:
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// More cards at the next draw: 2, aimed 3.
+class Card_Normal_Skill_B_014 : public BaseCard {
+public:
+    int normalMoreCards = 2;
+    int aimedMoreCards = 3;
+    std::string buff_name_prepare = "buff_prepare";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// "以脸拒之": 30 shield; aimed 45 and a round of recovery.
+class Card_Normal_Skill_B_018 : public BaseCard {
+public:
+    int normalDef = 30;
+    int aimedDef = 45;
+    std::string buff_name_recover = "buff_recover";
+    int buff_level_recover = 1;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// A round of patience: the hits taken turn into temporary force when it ends.
+class Card_Normal_Skill_B_019 : public BaseCard {
+public:
+    std::string buff_name_patience = "buff_patience";
+    int buff_level_patience = 1;
+    std::string buff_name_temporary_force = "buff_temporary_force";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Two rounds in which the monster's hits are halved.
+class Card_Normal_Skill_B_020 : public BaseCard {
+public:
+    std::string buff_name_strong = "buff_strong";
+    int buff_level_strong = 2;
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
+
+// Charge: one card at cost 0 at the next draw, two when aimed.
+class Card_Normal_Skill_B_021 : public BaseCard {
+public:
+    int normalValue = 1;
+    int aimedValue = 2;
+    std::string buff_name_charging = "buff_charging";
+
+    void FillText() override;
+
+protected:
+    void Start() override;
+};
