@@ -217,15 +217,15 @@ TEST_F(MonsterCards, StrikeFormsAgainstStrongFaithAndInvincibility) {
         if (c.strong) player->AddOrIncreaseBuff("buff_strong", 2);
         if (c.believe) player->AddOrIncreaseBuff("buff_believe", c.believe);
         if (c.purse) player->AddOrIncreaseBuff("buff_losecoins", 99);
-        auto* monster = static_cast<Striker*>(MakeMonster());
+        Entity* monster = MakeMonster();  // reached through Striker's member pointers, never cast to it
         monster->atkTarget = player->gameObject();
         GameDataMgr::GetInstance().SetMoney(100);
 
         switch (c.form) {
-            case Standard: monster->MonsterStrikeAs(9, Striker::MonsterStrikeForm::Standard); break;
-            case FaithFirst: monster->MonsterStrikeAs(9, Striker::MonsterStrikeForm::FaithFirst); break;
-            case NoFaith: monster->MonsterStrikeAs(9, Striker::MonsterStrikeForm::NoFaith); break;
-            case Reduced: monster->MonsterReducedStrike(9); break;
+            case Standard: (monster->*&Striker::MonsterStrikeAs)(9, Striker::MonsterStrikeForm::Standard); break;
+            case FaithFirst: (monster->*&Striker::MonsterStrikeAs)(9, Striker::MonsterStrikeForm::FaithFirst); break;
+            case NoFaith: (monster->*&Striker::MonsterStrikeAs)(9, Striker::MonsterStrikeForm::NoFaith); break;
+            case Reduced: (monster->*&Striker::MonsterReducedStrike)(9); break;
         }
         EXPECT_EQ(player->curHealth(), c.health);
         EXPECT_EQ(player->HasBuff("buff_believe"), c.believe > 0 && !c.saved);
