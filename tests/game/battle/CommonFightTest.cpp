@@ -9,11 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/EventSystem.h"
 #include "game/battle/BattleHarness.h"
-#include "game/battle/CardClickHandler.h"
-#include "game/battle/CardManager.h"
-#include "game/battle/GamePanel.h"
 #include "game/battle/Main.h"
 #include "game/battle/TimeManager.h"
 #include "game/combatants/Player.h"
@@ -21,6 +17,7 @@
 #include "game/rundata/GameDataMgr.h"
 #include "support/HeadlessWorld.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/ScriptedPlayer.h"
 
 namespace {
 
@@ -36,20 +33,6 @@ protected:
     ~CommonFight() override { battle_test::ResetServices(); }
     testing_support::HeadlessWorld w;
 };
-
-// One planning phase: click cards from the left while the clock still takes them.
-void PlanAndConfirm(Main* main) {
-    TimeManager* clock = TimeManager::Instance;
-    for (auto& ref : CardManager::Instance().GetCards()) {
-        BaseCard* card = ref.get();
-        if (!card || clock->curPower >= clock->oneRoundLimit) continue;
-        if (auto* click = card->GetComponent<CardClickHandler>()) {
-            engine::PointerEventData data;
-            click->OnPointerClick(data);
-        }
-    }
-    if (main->gamePanel) main->gamePanel->BtnConfirmClickEvent();
-}
 
 }  // namespace
 
@@ -71,8 +54,7 @@ TEST_P(CommonFight, TheScriptedPlayerFightsTheGroupToItsEnd) {
     const bool done = w.RunUntil(
         [&] {
             if (over) return true;
-            if (TimeManager::Instance && (TimeManager::Instance->planCard || TimeManager::Instance->isEnemyDie))
-                PlanAndConfirm(main);
+            battle_script::PlanAndConfirm(main);
             return false;
         },
         900);
