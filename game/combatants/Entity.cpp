@@ -89,8 +89,6 @@ std::string WithLevel(const char* text, int level) {
 const char* const kAtkCards[] = {"A_001", "B_002", "B_006", "B_007", "B_011", "B_012", "B_015", "B_016",
                                  "B_017", "B_029_1", "B_023", "B_024", "B_030", "B_033", "B_037", "B_038"};
 
-const char* const kCardFolders[] = {"Prefabs/Card/Normal/", "Prefabs/Card/Advanced/", "Prefabs/Card/Middle/", "Prefabs/Card/"};
-
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
@@ -480,16 +478,9 @@ engine::Routine Entity::ExecuteMultipleAttack(BaseCard* card, Entity* target) {
     }
 }
 
+// The same lookup, with the same log lines, as the deck's.
 std::shared_ptr<engine::Template> Entity::LoadCardPrefab(const std::string& cardName) {
-    for (const char* folder : kCardFolders) {
-        const std::string path = folder + cardName;
-        if (auto tpl = engine::Resources::Load<engine::Template>(path)) {
-            engine::Debug::Log("成功加载卡牌预制体: " + path);
-            return tpl;
-        }
-    }
-    engine::Debug::LogWarning("无法找到卡牌预制体: " + cardName);
-    return nullptr;
+    return CardManager::Instance().LoadCardTemplate(cardName);
 }
 
 void Entity::HandleAllAtkCards(std::map<std::string, int> cards) {
