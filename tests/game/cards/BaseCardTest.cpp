@@ -11,12 +11,12 @@ protected:
     CardObject() { BuildScene(); }
 
     // A card made from its test template, started.
-    BaseCard* Make(const battle_test::CardSpec& spec, bool isEnemy = false) {
-        Card(spec, 0);
-        const std::string path = std::string(spec.folder) + spec.name;
+    BaseCard* Make(const battle_test::CardSpec& want, bool isEnemy = false) {
+        Card(want, 0);
+        const std::string path = std::string(want.folder) + want.name;
         auto tpl = engine::Resources::Load<engine::Template>(path);
         engine::GameObject* obj = engine::Instantiate(tpl, canvas->transform());
-        obj->name = spec.name;
+        obj->name = want.name;
         auto* card = obj->GetComponent<BaseCard>();
         card->isPlayer = !isEnemy;
         card->isEnemy = isEnemy;
