@@ -55,6 +55,9 @@ const char* BaseCard::CategoryText(E_Type_Card type) {
 void BaseCard::Awake() {
     newFont = engine::Resources::Load<engine::Font>(kFontPath);
     if (!newFont) engine::Debug::LogError("字体加载失败");
+    // A card queued and paid before its first frame must not read as paid out; the start step sets
+    // the countdown again from the cost the deal may have changed.
+    curHealth = consume;
 }
 
 void BaseCard::Start() {

@@ -208,3 +208,16 @@ TEST(StarterCards, TemplatesMakeTheirClassesWithTextsAndCosts) {
 }
 
 }  // namespace
+
+TEST_F(CardObject, ACardIsUnpaidFromTheMomentItIsMade) {
+    // A monster's fill and a confirm in the next frame may pay a card before its start step runs.
+    Card({"T_UNPAID", 3}, 0);
+    auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/T_UNPAID");
+    engine::GameObject* obj = engine::Instantiate(tpl, canvas->transform());
+    auto* card = obj->GetComponent<BaseCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->curHealth, 3) << "not read as paid out before its first frame";
+    card->consume = 0;  // the deal may change the cost before the card starts
+    w.Step(1);
+    EXPECT_EQ(card->curHealth, 0) << "the start step counts down from the cost as dealt";
+}
