@@ -60,6 +60,13 @@ void BaseCard::Awake() {
     curHealth = consume;
 }
 
+void BaseCard::FinishStart(E_Type_Card type, E_Type_PowerUI tier) {
+    cardType = type;
+    cardUIType = tier;
+    FillText();
+    ShowInitialPower();
+}
+
 void BaseCard::Start() {
     curHealth = consume;
     engine::Transform* root = transform();

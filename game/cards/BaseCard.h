@@ -95,11 +95,13 @@ public:
 
 protected:
     void Awake() override;   // loads the font
-    // The base start step; card classes override Start, call this first, then set their flags,
-    // cardType, cardUIType, call FillText and ShowInitialPower.
+    // The base start step; card classes override Start, call this first, then set their name and
+    // flags and end with FinishStart.
     void Start() override;
     void Update() override;  // the resolution trigger
     void ShowInitialPower();
+    // The end of every card class's start step: its kind and tier, its texts, its first picture.
+    void FinishStart(E_Type_Card type, E_Type_PowerUI tier);
     // The tier's pictures and values; null for a tier value outside the three.
     std::vector<std::shared_ptr<engine::Sprite>>* TierPictures();
     std::map<std::shared_ptr<engine::Sprite>, int>* TierValues();

@@ -12,10 +12,7 @@ void Card_Normal_M_N_101_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     atk = static_cast<float>(engine::Random::Range(1, 3));
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_101_001::FillText() {
@@ -26,10 +23,7 @@ void Card_Normal_M_N_101_001::FillText() {
 void Card_Normal_M_N_101_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_101_002::FillText() {
@@ -42,10 +36,7 @@ void Card_Normal_M_N_101_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = true;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_101_003::FillText() {

@@ -11,10 +11,7 @@ REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_102_004, BaseCard, FIELD(atk), FIELD(
 void Card_Normal_M_N_102_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_102_001::FillText() {
@@ -26,10 +23,7 @@ void Card_Normal_M_N_102_001::FillText() {
 void Card_Normal_M_N_102_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_102_002::FillText() {
@@ -42,10 +36,7 @@ void Card_Normal_M_N_102_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_102_003::FillText() {
@@ -57,10 +48,7 @@ void Card_Normal_M_N_102_003::FillText() {
 void Card_Normal_M_N_102_004::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_102_004::FillText() {

@@ -12,10 +12,7 @@ void Card_Normal_M_N_103_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_103_001::FillText() {
@@ -28,10 +25,7 @@ void Card_Normal_M_N_103_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_103_002::FillText() {
@@ -44,10 +38,7 @@ void Card_Normal_M_N_103_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     atk = static_cast<float>(engine::Random::Range(2, 4));
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_103_003::FillText() {

@@ -11,10 +11,7 @@ void Card_Normal_M_N_104_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_104_001::FillText() {
@@ -27,10 +24,7 @@ void Card_Normal_M_N_104_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_104_002::FillText() {
@@ -43,10 +37,7 @@ void Card_Normal_M_N_104_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = true;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_104_003::FillText() {

@@ -11,10 +11,7 @@ REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_105_004, BaseCard, FIELD(normalDef), 
 void Card_Normal_M_N_105_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_105_001::FillText() {
@@ -26,10 +23,7 @@ void Card_Normal_M_N_105_001::FillText() {
 void Card_Normal_M_N_105_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_105_002::FillText() {
@@ -41,10 +35,7 @@ void Card_Normal_M_N_105_002::FillText() {
 void Card_Normal_M_N_105_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_105_003::FillText() {
@@ -57,10 +48,7 @@ void Card_Normal_M_N_105_004::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_105_004::FillText() {

@@ -12,10 +12,7 @@ REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_107_004, BaseCard, FIELD(aimedAtk))
 void Card_Normal_M_N_107_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_107_001::FillText() {
@@ -27,10 +24,7 @@ void Card_Normal_M_N_107_001::FillText() {
 void Card_Normal_M_N_107_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_107_002::FillText() {
@@ -43,10 +37,7 @@ void Card_Normal_M_N_107_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     atk = static_cast<float>(engine::Random::Range(1, 4));
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_107_003::FillText() {
@@ -59,10 +50,7 @@ void Card_Normal_M_N_107_004::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_107_004::FillText() {

@@ -10,10 +10,7 @@ REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_108_003, BaseCard, FIELD(buff_name_in
 void Card_Normal_M_N_108_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_108_001::FillText() {
@@ -26,10 +23,7 @@ void Card_Normal_M_N_108_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_108_002::FillText() {
@@ -42,10 +36,7 @@ void Card_Normal_M_N_108_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     debuff = false;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_M_N_108_003::FillText() {

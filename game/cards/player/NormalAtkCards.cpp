@@ -37,10 +37,7 @@ void ShowInShowArea(BaseCard* card) {
 void Card_Normal_Atk_B_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_002::FillText() {
@@ -53,10 +50,7 @@ void Card_Normal_Atk_B_002::FillText() {
 void Card_Normal_Atk_B_006::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_006::FillText() {
@@ -69,10 +63,7 @@ void Card_Normal_Atk_B_006::FillText() {
 void Card_Normal_Atk_B_007::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_007::FillText() {
@@ -90,10 +81,7 @@ void Card_Normal_Atk_B_007::ShowEffect() {
 void Card_Normal_Atk_B_011::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_011::FillText() {
@@ -111,10 +99,7 @@ void Card_Normal_Atk_B_011::ShowEffect() {
 void Card_Normal_Atk_B_012::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_012::FillText() {
@@ -127,10 +112,7 @@ void Card_Normal_Atk_B_012::FillText() {
 void Card_Normal_Atk_B_015::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_015::FillText() {
@@ -143,10 +125,7 @@ void Card_Normal_Atk_B_015::FillText() {
 void Card_Normal_Atk_B_016::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_016::FillText() {
@@ -159,10 +138,7 @@ void Card_Normal_Atk_B_016::FillText() {
 void Card_Normal_Atk_B_017::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_017::FillText() {
@@ -175,10 +151,7 @@ void Card_Normal_Atk_B_017::FillText() {
 void Card_Normal_Atk_B_029_1::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_B_029_1::FillText() {

@@ -9,10 +9,7 @@ REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_A_002, BaseCard, FIELD(normalDef), 
 void Card_Normal_Atk_A_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::atkCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Atk_A_001::FillText() {
@@ -23,10 +20,7 @@ void Card_Normal_Atk_A_001::FillText() {
 void Card_Normal_Skill_A_002::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_A_002::FillText() {

@@ -12,10 +12,7 @@ void Card_Normal_Prop_B_003::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     isConsumables = true;
-    cardType = E_Type_Card::propCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::propCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Prop_B_003::FillText() {
@@ -29,10 +26,7 @@ void Card_Normal_Prop_B_004::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     isConsumables = true;
-    cardType = E_Type_Card::propCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::propCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Prop_B_004::FillText() {

@@ -21,10 +21,7 @@ void Card_Normal_Skill_B_001::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     isConsumables = true;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_001::FillText() {
@@ -37,10 +34,7 @@ void Card_Normal_Skill_B_001::FillText() {
 void Card_Normal_Skill_B_005::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_005::FillText() {
@@ -54,10 +48,7 @@ void Card_Normal_Skill_B_008::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
     isConsumables = true;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_008::FillText() {
@@ -70,10 +61,7 @@ void Card_Normal_Skill_B_008::FillText() {
 void Card_Normal_Skill_B_009::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_009::FillText() {
@@ -86,10 +74,7 @@ void Card_Normal_Skill_B_009::FillText() {
 void Card_Normal_Skill_B_010::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_010::FillText() {
@@ -102,10 +87,7 @@ void Card_Normal_Skill_B_010::FillText() {
 void Card_Normal_Skill_B_013::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_013::FillText() {
@@ -118,10 +100,7 @@ void Card_Normal_Skill_B_013::FillText() {
 void Card_Normal_Skill_B_014::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_014::FillText() {
@@ -134,10 +113,7 @@ void Card_Normal_Skill_B_014::FillText() {
 void Card_Normal_Skill_B_018::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_018::FillText() {
@@ -151,10 +127,7 @@ void Card_Normal_Skill_B_018::FillText() {
 void Card_Normal_Skill_B_019::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_019::FillText() {
@@ -167,10 +140,7 @@ void Card_Normal_Skill_B_019::FillText() {
 void Card_Normal_Skill_B_020::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_020::FillText() {
@@ -183,10 +153,7 @@ void Card_Normal_Skill_B_020::FillText() {
 void Card_Normal_Skill_B_021::Start() {
     BaseCard::Start();
     cardName = gameObject()->name;
-    cardType = E_Type_Card::effectCard;
-    cardUIType = E_Type_PowerUI::normal;
-    FillText();
-    ShowInitialPower();
+    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
 }
 
 void Card_Normal_Skill_B_021::FillText() {
