@@ -122,15 +122,6 @@ void Entity::SetCurHealth(float value) {
     else curHealth_ = value;
 }
 
-engine::GameObject* Entity::LiveAtkTarget() const {
-    if (atkTarget != atkTargetSeen_) {
-        // Someone pointed atkTarget somewhere new; it exists now, so start watching it.
-        atkTargetSeen_ = atkTarget;
-        atkTargetRef_ = atkTarget;
-    }
-    return atkTarget ? atkTargetRef_.get() : nullptr;
-}
-
 Entity* Entity::Target() const {
     engine::GameObject* target = LiveAtkTarget();
     return target ? target->GetComponent<Entity>() : nullptr;

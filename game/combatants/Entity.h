@@ -42,7 +42,9 @@ public:
     bool isFragile = false;
     bool isWuDi = false;
     bool isZhanDouJiYi = false;
-    engine::GameObject* atkTarget = nullptr;
+    // Watched, not owned: it reads null once the opponent is destroyed, even if a new object later
+    // takes the same address.
+    engine::Ref<engine::GameObject> atkTarget;
     engine::RectTransform* barRectTransform = nullptr;
     engine::Slider* healthBar = nullptr;
     engine::Slider* defBar = nullptr;
@@ -208,9 +210,7 @@ protected:
 private:
     engine::Routine ExecuteAtkCardsWithDelay(std::map<std::string, int> cards);
     // atkTarget if it still exists: a monster can be destroyed while a card still points at it.
-    engine::GameObject* LiveAtkTarget() const;
+    engine::GameObject* LiveAtkTarget() const { return atkTarget.get(); }
     float curHealth_ = 0;
-    mutable engine::Ref<engine::GameObject> atkTargetRef_;
-    mutable engine::GameObject* atkTargetSeen_ = nullptr;
     friend class CardDispatch;
 };
