@@ -5,72 +5,32 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderListBuilder.h"
-#include "engine/resources/Resources.h"
-#include "game/battle/BattleHarness.h"
-#include "game/battle/CardManager.h"
-#include "game/battle/Main.h"
 #include "game/combatants/Entity.h"
 #include "game/combatants/Player.h"
-#include "game/framework/EventCenterMgr.h"
-#include "game/framework/MonoManager.h"
-#include "game/framework/MusicManager.h"
-#include "game/framework/PoolMgr.h"
-#include "game/framework/ResourceManager.h"
-#include "game/rundata/GameDataMgr.h"
 #include "platform/sdl/Offscreen.h"
-#include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 #include "tests/game/battle/ScriptedPlayer.h"
 
 namespace {
-
-void ResetServices() {
-    EventCenterMgr::DestroyInstanceForTests();
-    MonoManager::DestroyInstanceForTests();
-    ResourceManager::DestroyInstanceForTests();
-    PoolMgr::DestroyInstanceForTests();
-    MusicManager::DestroyInstanceForTests();
-    GameDataMgr::DestroyInstanceForTests();
-    CardManager::ResetInstance();
-}
-
-// The harness scene with a battle against common group `group` opened and its first hand laid out.
-struct Fight {
-    testing_support::HeadlessWorld w;
-    Main* main = nullptr;
-    bool over = false;
-
-    explicit Fight(int group) {
-        engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
-        engine::Random::InitState(11);
-        w.LoadScene("BattleHarness");
-        w.Step(2);
-        auto* harness = w.world().FindObjectOfType<BattleHarness>();
-        main = w.world().FindObjectOfType<Main>();
-        EventCenterMgr::GetInstance().AddEventListener("怪物消失完毕", harness, "bench", [this] { over = true; });
-        harness->OpenBattle(group);
-        w.Step(3);
-    }
-};
 
 // Game seconds of a whole fight against group 1, played as fast as the machine goes.
 void BM_WholeCommonFight(benchmark::State& state) {
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        ResetServices();
+        game_test::ResetServices();
         {
-            Fight f(1);
+            battle_script::Fight f(1, 11);
             const double start = engine::Time::unscaledTimeAsDouble;
             const auto t0 = std::chrono::steady_clock::now();
-            f.w.RunUntil([&] { battle_script::PlanAndConfirm(f.main); return f.over; }, 900);
+            f.Play();
             wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             gameSeconds += engine::Time::unscaledTimeAsDouble - start;
-            if (!f.over) state.SkipWithError("the fight did not end");
+            if (!f.over) state.SkipWithError("the fight was not won");
         }
-        ResetServices();
+        game_test::ResetServices();
     }
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["game_s_per_fight"] = gameSeconds / double(state.iterations());
@@ -80,9 +40,9 @@ BENCHMARK(BM_WholeCommonFight)->Unit(benchmark::kMillisecond)->Iterations(3);
 // One frame of the battle screen with a full hand, six buffs per side and five floating numbers
 // alive: the frame's logic and layout, the render list, and (with range 1) the offscreen renderer.
 void BM_BattleScreenFrame(benchmark::State& state) {
-    ResetServices();
+    game_test::ResetServices();
     {
-        Fight f(1);
+        battle_script::Fight f(1, 11);
         battle_script::PlanAndConfirm(f.main);
         f.w.Step(10);
         auto* player = f.w.world().FindObjectOfType<Player>();
@@ -115,7 +75,7 @@ void BM_BattleScreenFrame(benchmark::State& state) {
         }
         state.counters["commands"] = double(list.commands.size());
     }
-    ResetServices();
+    game_test::ResetServices();
 }
 BENCHMARK(BM_BattleScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

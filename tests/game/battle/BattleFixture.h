@@ -32,6 +32,7 @@
 #include "game/rundata/GameDataMgr.h"
 #include "support/AssetRoot.h"
 #include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 
 // A card whose kind comes from its template, so tests can make any kind at any cost.
 class Card_Test_Plain : public BaseCard {
@@ -45,16 +46,6 @@ protected:
 };
 
 namespace battle_test {
-
-inline void ResetServices() {
-    EventCenterMgr::DestroyInstanceForTests();
-    MonoManager::DestroyInstanceForTests();
-    ResourceManager::DestroyInstanceForTests();
-    PoolMgr::DestroyInstanceForTests();
-    MusicManager::DestroyInstanceForTests();
-    GameDataMgr::DestroyInstanceForTests();
-    CardManager::ResetInstance();
-}
 
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -77,7 +68,7 @@ struct CardSpec {
 class BattleTest : public ::testing::Test {
 protected:
     BattleTest() {
-        battle_test::ResetServices();
+        game_test::ResetServices();
         engine::Random::InitState(20261223);
         auto& data = GameDataMgr::GetInstance();
         data.SetMaxHp(80);
@@ -104,7 +95,7 @@ protected:
             { "name": "btnEnsure", "rect": {}, "components": [ { "type": "Image" }, { "type": "Button" } ] }
           ] })");
     }
-    ~BattleTest() override { battle_test::ResetServices(); }
+    ~BattleTest() override { game_test::ResetServices(); }
 
     // A card template; a collection entry of `copies` when copies > 0.
     void Card(const battle_test::CardSpec& c, int copies = 1) {

@@ -12,7 +12,7 @@ namespace {
 class BattleHarness : public ::testing::Test {
 protected:
     BattleHarness() {
-        battle_test::ResetServices();
+        game_test::ResetServices();
         engine::Random::InitState(7);
         auto& data = GameDataMgr::GetInstance();
         data.SetMaxHp(80);
@@ -26,7 +26,7 @@ protected:
         player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>();
         enemy->SetCurHealth(60);
     }
-    ~BattleHarness() override { battle_test::ResetServices(); }
+    ~BattleHarness() override { game_test::ResetServices(); }
 
     void Listen(const std::vector<std::string>& plain, const std::vector<std::string>& withCard) {
         auto& events = EventCenterMgr::GetInstance();

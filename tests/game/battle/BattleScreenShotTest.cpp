@@ -11,7 +11,7 @@
 namespace {
 
 TEST(BattleScreenShot, TheFirstDealAgainstACommonGroupRendersWithoutErrors) {
-    battle_test::ResetServices();
+    game_test::ResetServices();
     engine::Random::InitState(11);
     testing_support::HeadlessWorld w;
     w.LoadScene("BattleHarness");
@@ -35,7 +35,7 @@ TEST(BattleScreenShot, TheFirstDealAgainstACommonGroupRendersWithoutErrors) {
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
     for (const auto& warning : w.Lines(engine::LogType::Warning)) ADD_FAILURE() << "warning: " << warning;
-    battle_test::ResetServices();
+    game_test::ResetServices();
 }
 
 }  // namespace

@@ -1,22 +1,15 @@
-// A whole fight against each common group from the real assets, played by a scripted player: in
-// every planning phase it clicks hand cards left to right while the budget allows, then confirms,
-// until the room's last monster is gone.
+// Whole fights against the common groups from the real assets, played by the scripted player (hand
+// cards clicked left to right while the budget allows, then confirm) until the room's last monster is
+// gone or the player falls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/resources/Resources.h"
-#include "game/battle/BattleHarness.h"
-#include "game/battle/Main.h"
-#include "game/battle/TimeManager.h"
-#include "game/combatants/Player.h"
-#include "game/framework/EventCenterMgr.h"
 #include "game/rundata/GameDataMgr.h"
-#include "support/HeadlessWorld.h"
-#include "tests/game/battle/BattleFixture.h"
+#include "tests/game/GameServices.h"
 #include "tests/game/battle/ScriptedPlayer.h"
 
 namespace {
@@ -29,45 +22,62 @@ void PrintTo(const FightCase& c, std::ostream* os) { *os << "group " << c.group;
 
 class CommonFight : public ::testing::TestWithParam<FightCase> {
 protected:
-    CommonFight() { battle_test::ResetServices(); }
-    ~CommonFight() override { battle_test::ResetServices(); }
-    testing_support::HeadlessWorld w;
+    CommonFight() { game_test::ResetServices(); }
+    ~CommonFight() override { game_test::ResetServices(); }
 };
 
 }  // namespace
 
 TEST_P(CommonFight, TheScriptedPlayerFightsTheGroupToItsEnd) {
-    engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
-    engine::Random::InitState(GetParam().seed);
-    w.LoadScene("BattleHarness");
-    w.Step(2);  // the scene's behaviours start (and listen) on the frame after it is built
-    auto* harness = w.world().FindObjectOfType<BattleHarness>();
-    auto* main = w.world().FindObjectOfType<Main>();
-    ASSERT_NE(harness, nullptr);
-    ASSERT_NE(main, nullptr);
-    bool over = false;
-    EventCenterMgr::GetInstance().AddEventListener("怪物消失完毕", harness, "fight-test", [&over] { over = true; });
-
-    harness->OpenBattle(GetParam().group);
-    w.Step(3);
-    ASSERT_NE(TimeManager::Instance, nullptr);
-    const bool done = w.RunUntil(
-        [&] {
-            if (over) return true;
-            battle_script::PlanAndConfirm(main);
-            return false;
-        },
-        900);
-    EXPECT_TRUE(done) << "the room's fight ended; last log line: " << (w.log().empty() ? "" : w.log().back().text);
-    EXPECT_TRUE(over);
-    if (auto* player = w.world().FindObjectOfType<Player>()) {
-        EXPECT_EQ(GameDataMgr::GetInstance().GetInitialHp(), static_cast<int>(player->curHealth()));
-    }
-    for (const std::string& e : w.Errors()) ADD_FAILURE() << e;
+    battle_script::Fight f(GetParam().group, GetParam().seed);
+    ASSERT_TRUE(f.Ready());
+    const bool ended = f.Play();
+    EXPECT_TRUE(ended) << "last log line: " << (f.w.log().empty() ? "" : f.w.log().back().text);
+    EXPECT_TRUE(f.over);
+    EXPECT_FALSE(f.died);
+    Player* player = f.player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_GT(player->curHealth(), 0);
+    EXPECT_EQ(GameDataMgr::GetInstance().GetInitialHp(), static_cast<int>(player->curHealth()));
+    for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
 }
 
-// Group 2 (the toadstool's poison, then the bear's growing strength) beats this left-to-right script
-// on every seed tried: either the script or that group's numbers need work before it joins the table.
+// The seeds are ones the script wins; it loses group 2 about one time in ten.
 INSTANTIATE_TEST_SUITE_P(Groups, CommonFight,
-                         ::testing::Values(FightCase{1, 11}, FightCase{3, 33}, FightCase{4, 44}),
+                         ::testing::Values(FightCase{1, 11}, FightCase{2, 20}, FightCase{3, 33}, FightCase{4, 44}),
                          [](const auto& info) { return "Group" + std::to_string(info.param.group); });
+
+// Many seeds per group: every fight comes to an end, won or lost, without an error and without the
+// round clock stalling. It also prints the group's record, the figures of assets/README.md's balance
+// table; TICKDECK_SOAK_SEEDS raises the number of seeds (the table's figures used 100).
+class CommonFightSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(CommonFightSoak, EveryFightEnds) {
+    const char* env = std::getenv("TICKDECK_SOAK_SEEDS");
+    const int seeds = env ? std::max(1, std::atoi(env)) : 12;
+    int wins = 0, rounds = 0;
+    double healthLeft = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        game_test::ResetServices();
+        {
+            battle_script::Fight f(GetParam(), static_cast<unsigned>(seed));
+            ASSERT_TRUE(f.Ready());
+            EXPECT_TRUE(f.Play()) << "neither side won; last log line: "
+                                  << (f.w.log().empty() ? "" : f.w.log().back().text);
+            for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
+            if (f.over && !f.died) {
+                ++wins;
+                rounds += f.rounds;
+                if (Player* player = f.player()) healthLeft += player->curHealth();
+            }
+        }
+        game_test::ResetServices();
+    }
+    std::printf("group %d: won %d of %d, health left %.1f of 80, %.1f rounds (means over the wins)\n", GetParam(),
+                wins, seeds, wins ? healthLeft / wins : 0.0, wins ? double(rounds) / wins : 0.0);
+    EXPECT_GT(wins, 0) << "the starter deck should win some fights against every group";
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, CommonFightSoak, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Group" + std::to_string(info.param); });

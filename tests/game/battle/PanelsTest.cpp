@@ -343,7 +343,7 @@ TEST(RewardOffer, OfferedPathsNameTheirTemplate) {
 class EndOfBattle : public ::testing::Test {
 protected:
     EndOfBattle() {
-        battle_test::ResetServices();
+        game_test::ResetServices();
         engine::Random::InitState(99);
         GameDataMgr::GetInstance().SetMoney(100);
         canvas = engine::GameObject::Create("Canvas");
@@ -355,7 +355,7 @@ protected:
         panel = made->GetComponent<OneRoundOverPanel>();
         w.Step(2);  // started, and the button grid laid out
     }
-    ~EndOfBattle() override { battle_test::ResetServices(); }
+    ~EndOfBattle() override { game_test::ResetServices(); }
 
     static engine::Vector2 Centre(engine::GameObject* obj) {
         const engine::Rect r = static_cast<engine::RectTransform*>(obj->transform())->WorldRect();

@@ -200,7 +200,7 @@ TEST_F(RoundClock, AnM_H_4MonsterGrowsWhenThePlayerLostNoHealthThisRound) {
     };
     for (const Case& c : {Case{"M_H_4(Clone)", 0, 3}, Case{"M_H_4(Clone)", 0.5f, 0}, Case{"M_N_1(Clone)", 0, 0}}) {
         SCOPED_TRACE(std::string(c.monster) + " lost " + std::to_string(c.lost));
-        battle_test::ResetServices();
+        game_test::ResetServices();
         GameDataMgr::GetInstance().SetMaxHp(80);
         GameDataMgr::GetInstance().SetInitialHp(80);
         for (int i = 0; i < 8; ++i) Card({"C" + std::to_string(i), 1}, 0);

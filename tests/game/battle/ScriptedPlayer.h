@@ -1,13 +1,25 @@
 #pragma once
 // A player for whole fights without a person: in every planning phase it clicks hand cards from the
-// left while the clock still takes them, then confirms.
+// left while the clock still takes them, then confirms. `Fight` plays one common group with it on the
+// real assets; the fight tests, the soak test and the benchmark share it.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/BattleHarness.h"
 #include "game/battle/CardClickHandler.h"
 #include "game/battle/CardManager.h"
 #include "game/battle/GamePanel.h"
 #include "game/battle/Main.h"
 #include "game/battle/TimeManager.h"
 #include "game/cards/BaseCard.h"
+#include "game/combatants/Monster.h"
+#include "game/combatants/Player.h"
+#include "game/framework/EventCenterMgr.h"
+#include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 
 namespace battle_script {
 
@@ -26,5 +38,47 @@ inline bool PlanAndConfirm(Main* main) {
     if (main->gamePanel) main->gamePanel->BtnConfirmClickEvent();
     return true;
 }
+
+// The harness scene with a battle against common group `group` opened and its first hand laid out.
+// Make it after game_test::ResetServices and drop it before the next reset.
+struct Fight {
+    testing_support::HeadlessWorld w;
+    BattleHarness* harness = nullptr;
+    Main* main = nullptr;
+    bool over = false;  // "怪物消失完毕": the room's last monster is gone
+    bool died = false;  // "人物死了"
+    int rounds = 0;     // rounds begun, the first included
+
+    Fight(int group, unsigned seed) {
+        engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
+        engine::Random::InitState(seed);
+        w.LoadScene("BattleHarness");
+        w.Step(2);  // the scene's behaviours start (and listen) on the frame after it is built
+        harness = w.world().FindObjectOfType<BattleHarness>();
+        main = w.world().FindObjectOfType<Main>();
+        if (!harness || !main) return;
+        auto& events = EventCenterMgr::GetInstance();
+        events.AddEventListener("怪物消失完毕", harness, "scripted-fight-over", [this] { over = true; });
+        events.AddEventListener("人物死了", harness, "scripted-fight-died", [this] { died = true; });
+        harness->OpenBattle(group);
+        w.Step(3);
+    }
+
+    bool Ready() const { return harness && main && TimeManager::Instance; }
+
+    // Plays until the room's fight ends or the player dies; false if neither happened in time.
+    bool Play(double maxGameSeconds = 900) {
+        return w.RunUntil(
+            [&] {
+                if (over || died) return true;
+                if (TimeManager::Instance) rounds = TimeManager::Instance->round + 1;
+                PlanAndConfirm(main);
+                return false;
+            },
+            maxGameSeconds);
+    }
+
+    Player* player() { return w.world().FindObjectOfType<Player>(); }
+};
 
 }  // namespace battle_script

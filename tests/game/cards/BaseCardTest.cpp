@@ -171,7 +171,7 @@ TEST(CardTexts, CategoryOfEachKind) {
 }
 
 TEST(StarterCards, TemplatesMakeTheirClassesWithTextsAndCosts) {
-    battle_test::ResetServices();
+    game_test::ResetServices();
     testing_support::HeadlessWorld w;
     struct Case {
         const char* name;
@@ -204,7 +204,7 @@ TEST(StarterCards, TemplatesMakeTheirClassesWithTextsAndCosts) {
     ASSERT_NE(a001, nullptr);
     EXPECT_EQ(a001->atk, 5);
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
-    battle_test::ResetServices();
+    game_test::ResetServices();
 }
 
 }  // namespace

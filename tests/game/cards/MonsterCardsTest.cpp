@@ -293,16 +293,17 @@ TEST_F(MonsterCards, ToadstoolLeavesAHallucinationPerUnplayedCard) {
     Monster* toad = MonsterOf("M_N_4");
     ASSERT_NE(toad, nullptr);
     ASSERT_TRUE(toad->HasBuff("buff_hallucinogenic"));
-    toad->FillOwnedCards();
+    // Fill until a group of two or more is drawn, so that "one per card" is seen.
+    for (int i = 0; i < 50 && toad->ownedCard.size() < 2; ++i) toad->FillOwnedCards();
     const size_t left = toad->ownedCard.size();
     ASSERT_GE(left, 2u);
     toad->SetCurHealth(0);
     w.Step(1);
-    // Each card is accounted for, whether the hallucination's template is authored yet or not.
-    const size_t added = CardManager::Instance().orginalCards.size();
-    const size_t missing = w.Lines(engine::LogType::Warning).size();
-    EXPECT_EQ(added + missing, left);
+    const auto& deck = CardManager::Instance().orginalCards;
+    ASSERT_EQ(deck.size(), left);
+    for (const auto& tpl : deck) EXPECT_EQ(tpl->name, "U_005");
     EXPECT_TRUE(toad->ownedCard.empty());
+    EXPECT_TRUE(w.Errors().empty());
 }
 
 TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
@@ -313,9 +314,9 @@ TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
         const char* family;
     };
     const Case cases[] = {
-        {"M_N_1", 36, 42, true, "101"}, {"M_N_2", 30, 36, true, "102"}, {"M_N_3", 36, 42, false, "103"},
-        {"M_N_4", 28, 34, true, "104"}, {"M_N_5", 34, 40, true, "105"}, {"M_N_6", 22, 27, true, "106"},
-        {"M_N_7", 30, 36, true, "107"}, {"M_N_8", 30, 36, false, "108"},
+        {"M_N_1", 36, 42, true, "101"}, {"M_N_2", 30, 36, true, "102"}, {"M_N_3", 32, 37, false, "103"},
+        {"M_N_4", 24, 29, true, "104"}, {"M_N_5", 34, 40, true, "105"}, {"M_N_6", 26, 30, true, "106"},
+        {"M_N_7", 38, 43, true, "107"}, {"M_N_8", 30, 36, false, "108"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

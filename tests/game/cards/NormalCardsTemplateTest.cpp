@@ -108,6 +108,39 @@ TEST_F(NormalCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
     EXPECT_TRUE(w.Errors().empty());
 }
 
+// The two middle-tier omens that common monsters leave behind: played, they do nothing but leave the
+// deck, so neither dispatcher knows them.
+TEST_F(NormalCardTemplates, TheMonstersMiddleTierOmensAreBlockedConsumablesWithoutAnEffect) {
+    struct Case {
+        const char* id;
+        const char* className;
+        const char* name;
+        const char* introduction;
+    };
+    const Case cases[] = {
+        {"U_005", "Card_Middle_Omen_U_005", "迷幻", "抽到这张卡后，所有牌的费用变成1-5费随机，消耗"},
+        {"U_006", "Card_Middle_Omen_U_006", "冤魂缠身", "在卡组内时，所有卡片费用+1，消耗"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string path = "Prefabs/Card/Normal/" + std::string(c.id);
+        const BaseCard* proto = CardManager::Instance().CardOf(engine::Resources::Load<engine::Template>(path));
+        ASSERT_NE(proto, nullptr);
+        EXPECT_TRUE(proto->isConsumables) << "the deck must see it as used up once played";
+        BaseCard* card = Make(path, c.id);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(CardDispatch::ClassNameOf(card), c.className);
+        EXPECT_EQ(card->cardType, E_Type_Card::Omen);
+        EXPECT_EQ(card->cardUIType, E_Type_PowerUI::middle);
+        EXPECT_TRUE(card->isBlocked);
+        EXPECT_EQ(card->textName->text, c.name);
+        EXPECT_EQ(card->Introduction->text, c.introduction);
+        EXPECT_NE(card->curPowerUI->sprite, nullptr);
+        EXPECT_EQ(CardDispatch::Find(card), nullptr);
+    }
+    EXPECT_TRUE(w.Errors().empty());
+}
+
 // A paid card of the three with their own display flies into the show area and goes 1 s after it
 // resolved; the counter card never resolves by countdown at all.
 TEST_F(NormalCardTemplates, OwnDisplayCardsFlyToTheShowAreaAndLinger) {

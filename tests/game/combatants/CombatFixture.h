@@ -21,6 +21,7 @@
 #include "game/framework/ResourceManager.h"
 #include "game/rundata/GameDataMgr.h"
 #include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 
 class CombatTest : public ::testing::Test {
 protected:
@@ -35,15 +36,7 @@ protected:
     }
     ~CombatTest() override { ResetServices(); }
 
-    static void ResetServices() {
-        EventCenterMgr::DestroyInstanceForTests();
-        MonoManager::DestroyInstanceForTests();
-        ResourceManager::DestroyInstanceForTests();
-        PoolMgr::DestroyInstanceForTests();
-        MusicManager::DestroyInstanceForTests();
-        GameDataMgr::DestroyInstanceForTests();
-        CardManager::ResetInstance();
-    }
+    static void ResetServices() { game_test::ResetServices(); }
 
     // A plain combatant standing in for a monster.
     Entity* MakeMonster(float health = 50, int maxHealth = 50, const char* tag = "Enemy") {
