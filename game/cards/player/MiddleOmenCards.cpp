@@ -6,26 +6,10 @@
 REGISTER_COMPONENT_DERIVED(Card_Middle_Omen_U_005, BaseCard)
 REGISTER_COMPONENT_DERIVED(Card_Middle_Omen_U_006, BaseCard)
 
-void Card_Middle_Omen_U_005::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isBlocked = true;
-    isConsumables = true;
-    FinishStart(E_Type_Card::Omen, E_Type_PowerUI::middle);
-}
-
 void Card_Middle_Omen_U_005::FillText() {
     BaseCard::FillText();
     if (textName) textName->text = "迷幻";
     if (Introduction) Introduction->text = "抽到这张卡后，所有牌的费用变成1-5费随机，消耗";
-}
-
-void Card_Middle_Omen_U_006::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isBlocked = true;
-    isConsumables = true;
-    FinishStart(E_Type_Card::Omen, E_Type_PowerUI::middle);
 }
 
 void Card_Middle_Omen_U_006::FillText() {

@@ -6,33 +6,9 @@
 REGISTER_COMPONENT_DERIVED(Card_Normal_Omen_U_003, BaseCard)
 REGISTER_COMPONENT_DERIVED(Card_Normal_Omen_U_007, BaseCard)
 
-// ------------------------------------------------------------------ U_003
-
-void Card_Normal_Omen_U_003::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isBlocked = true;
-    isConsumables = true;
-    cardType = E_Type_Card::Omen;
-    FillText();
-    ShowInitialPower();
-}
-
 void Card_Normal_Omen_U_003::FillText() {
     BaseCard::FillText();
     if (Introduction) Introduction->text = "出现在手卡中自动加入出牌区顶层，消耗";
-}
-
-// ------------------------------------------------------------------ U_007
-
-void Card_Normal_Omen_U_007::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isBlocked = true;
-    isConsumables = true;
-    cardType = E_Type_Card::Omen;
-    FillText();
-    ShowInitialPower();
 }
 
 void Card_Normal_Omen_U_007::FillText() {
