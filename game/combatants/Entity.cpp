@@ -18,6 +18,8 @@
 #include "game/battle/CardManager.h"
 #include "game/battle/TimeManager.h"
 #include "game/buffs/BuffBehaviours.h"
+#include "game/buffs/display/BuffPanelReuser.h"
+#include "game/buffs/display/BuffTwoPerRowLayout.h"
 #include "game/buffs/E_Type_Buff.h"
 #include "game/cards/BaseCard.h"
 #include "game/combatants/DamageNumber.h"
@@ -186,6 +188,13 @@ void Entity::TrySpawnBuffPanel() {
     } else {
         panel->transform()->SetLocalPosition(IsPlayer() ? engine::Vector3{0, 0, 0} : engine::Vector3{0.4f, 0.3f, 0});
     }
+    // The panel shows this combatant's stacks, two to a row, whatever its template carries.
+    auto* reuser = panel->GetComponent<BuffPanelReuser>();
+    if (!reuser) reuser = panel->AddComponent<BuffPanelReuser>();
+    reuser->targetEntity = this;
+    auto* layout = panel->GetComponent<BuffTwoPerRowLayout>();
+    if (!layout) layout = panel->AddComponent<BuffTwoPerRowLayout>();
+    layout->rowMaxNum = 2;
     buffPanelInstance = panel;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "game/buffs/display/BuffPanelReuser.h"
+#include "game/buffs/display/BuffTwoPerRowLayout.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
 #include "game/combatants/CombatFixture.h"
@@ -159,6 +161,13 @@ TEST_F(EntityTimed, BuffPanelOpensBesideItsCombatantAndToggles) {
         const engine::Vector2 expected = e->IsPlayer() ? engine::Vector2{220, 100} : engine::Vector2{-300, 150};
         EXPECT_EQ(rect->anchoredPosition.x, expected.x);
         EXPECT_EQ(rect->anchoredPosition.y, expected.y);
+        // A bare template still gets its filler, bound to this side, and the two-per-row layout.
+        auto* reuser = panel->GetComponent<BuffPanelReuser>();
+        ASSERT_NE(reuser, nullptr);
+        EXPECT_EQ(reuser->targetEntity.get(), e);
+        auto* layout = panel->GetComponent<BuffTwoPerRowLayout>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->rowMaxNum, 2);
         e->TrySpawnBuffPanel();  // one panel at a time
         EXPECT_EQ(e->buffPanelInstance, panel);
         e->ToggleBuffPanel();
