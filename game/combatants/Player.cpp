@@ -98,7 +98,9 @@ void Player::HandleAimEffecr(BaseCard* card) {
     card->isExecuted = true;
     if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
     HandleBurning();
-    if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
+    // Prop cards take part in no clash, so the priority dispatch has no entry for them.
+    const CardDispatch::Entry* entry = card->cardType == E_Type_Card::propCard ? nullptr : CardDispatch::Find(card);
+    if (entry) {
         if (entry->isAttack) {
             entry->Run(*this, card, false);
             StartAttackAnimation();

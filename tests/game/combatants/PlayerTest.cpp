@@ -7,6 +7,7 @@
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
 #include "game/cards/player/NormalCards.h"
+#include "game/cards/player/NormalPropCards.h"
 #include "game/combatants/CombatFixture.h"
 #include "support/AssetRoot.h"
 
@@ -36,7 +37,7 @@ TEST_F(PlayerCombatant, DispatchPaths) {
     struct Case {
         const char* what;
         const char* event;
-        int card;  // 0 strike, 1 guard, 2 no entry
+        int card;  // 0 strike, 1 guard, 2 no entry, 3 a prop card (an entry in the ordinary dispatch only)
         bool aimedTrigger;
         bool enemy;
         float enemyHealth, playerDef;
@@ -53,6 +54,7 @@ TEST_F(PlayerCombatant, DispatchPaths) {
         {"priority skill by cost", "PlayerAimTrigger", 1, false, true, 30, 3, true, false, 1, "触发优先级操作", nullptr},
         {"ordinary without an entry", "PlayerUseCard", 2, false, true, 30, 0, false, false, 1, nullptr, "U_003未执行"},
         {"priority without an entry", "PlayerAimTrigger", 2, false, true, 30, 0, true, false, 1, nullptr, "U_003未生效"},
+        {"priority prop card", "PlayerAimTrigger", 3, false, true, 30, 0, true, false, 1, nullptr, "B_003未生效"},
         {"ordinary without an opponent", "PlayerUseCard", 0, false, false, 30, 0, false, false, 0, nullptr, nullptr},
         {"priority without an opponent", "PlayerAimTrigger", 1, true, false, 30, 0, false, false, 0, nullptr, nullptr},
     };
@@ -65,7 +67,8 @@ TEST_F(PlayerCombatant, DispatchPaths) {
         BaseCard* card = nullptr;
         if (c.card == 0) card = MakeCard<Card_Normal_Atk_A_001>("A_001", E_Type_Card::atkCard);
         else if (c.card == 1) card = MakeCard<Card_Normal_Skill_A_002>("A_002", E_Type_Card::effectCard, c.aimedTrigger);
-        else card = MakeCard<TestCard_Nothing>("U_003", E_Type_Card::Omen);
+        else if (c.card == 2) card = MakeCard<TestCard_Nothing>("U_003", E_Type_Card::Omen);
+        else card = MakeCard<Card_Normal_Prop_B_003>("B_003", E_Type_Card::propCard);
         int* buffUi = Count("更新BUFFUI");
         w.ClearLog();
         EventCenterMgr::GetInstance().EventTrigger<BaseCard*>(c.event, card);
