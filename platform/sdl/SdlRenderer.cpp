@@ -39,6 +39,22 @@ void Geometry(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], SDL_Col
     SDL_RenderGeometry(r, t, v, 4, kIndices, 6);
 }
 
+// True when every pixel of an ARGB8888 surface has full alpha.
+bool Opaque(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) { InitLibraries(); }
@@ -52,11 +68,18 @@ const SdlRenderer::Texture& SdlRenderer::TextureFor(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
     Texture t;
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        t.width = s->w;
-        t.height = s->h;
-        SDL_FreeSurface(s);
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        // One pixel format for every texture: the software renderer then copies rows as they are
+        // instead of converting each pixel on every draw.
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (s) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.width = s->w;
+            t.height = s->h;
+            t.opaque = Opaque(s);
+            SDL_FreeSurface(s);
+        }
     }
     if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -143,6 +166,8 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
     float u0 = uv.x / t.width, v0 = uv.y / t.height, u1 = (uv.x + uv.width) / t.width, v1 = (uv.y + uv.height) / t.height;
     SDL_SetTextureColorMod(t.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t.texture, colour.a);
+    // An opaque image drawn at full alpha covers what is under it: no blending to pay for.
+    SDL_SetTextureBlendMode(t.texture, t.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // An upright quad goes through the renderer's copy path, much cheaper than triangles in software.
     if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
         SDL_Rect src{int(std::lround(uv.x)), int(std::lround(uv.y)), int(std::lround(uv.width)), int(std::lround(uv.height))};

@@ -36,6 +36,7 @@ private:
     struct Texture {
         SDL_Texture* texture = nullptr;  // null: the file could not be read (drawn as a placeholder)
         int width = 0, height = 0;
+        bool opaque = false;  // no pixel of the image is see-through
     };
     const Texture& TextureFor(const std::string& file);
     void DrawQuad(const engine::DrawCommand& c);

@@ -347,6 +347,32 @@ TEST_F(SdlFrontEnd, SpritesShowTheirUvRectTintAndFade) {
     EXPECT_TRUE(world.Errors().empty());
 }
 
+// Opaque pictures skip blending; a picture with see-through pixels still blends at full alpha.
+TEST_F(SdlFrontEnd, SeeThroughPixelsShowWhatIsUnderThemAtFullAlpha) {
+    RenderList list;
+    list.clearColor = kBackground;
+    DrawCommand halfClear = Quad(100, 100, 400, 200, Color::white());
+    halfClear.sprite = SpriteFile(TwoColourPng(Color{0, 0, 0, 0}, Color{0, 0, 1, 1}, "half-clear.png"));
+    list.commands.push_back(halfClear);
+    DrawCommand solid = Quad(600, 100, 400, 200, Color::white());
+    solid.sprite = SpriteFile(TwoColourPng());
+    list.commands.push_back(solid);
+    DrawCommand solidHalfAlpha = solid;
+    for (auto& c : solidHalfAlpha.corners) c = c + Vector2{0, 400};
+    solidHalfAlpha.color.a = 0.5f;
+    list.commands.push_back(solidHalfAlpha);
+
+    OffscreenCanvas canvas;
+    canvas.Draw(list);
+    EXPECT_EQ(At(canvas, 120, 200), kBackgroundPixel);
+    EXPECT_EQ(At(canvas, 480, 200), 0x0000ffffu);
+    EXPECT_EQ(At(canvas, 620, 200), 0x00ff00ffu);
+    EXPECT_EQ(At(canvas, 980, 200), 0x0000ffffu);
+    EXPECT_NEAR(Green(At(canvas, 620, 600)), (26 + 255) / 2, 3);
+    EXPECT_NEAR(Blue(At(canvas, 980, 600)), (51 + 255) / 2, 3);
+    EXPECT_TRUE(world.Errors().empty());
+}
+
 TEST_F(SdlFrontEnd, MissingArtLogsOnceAndDrawsAPlaceholder) {
     RenderList list;
     list.clearColor = kBackground;
