@@ -14,6 +14,7 @@
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
 #include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ protected:
     void Update() override {}
 };
 
-void ResetServices() {
-    EventCenterMgr::DestroyInstanceForTests();
-    CardManager::ResetInstance();
-}
-
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at = {}) {
     auto* rt = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
     rt->anchoredPosition = at;
@@ -39,7 +35,7 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
 class CardQueue : public ::testing::Test {
 protected:
     CardQueue() {
-        ResetServices();
+        game_test::ResetServices();
         auto* screen = Rect("GamePanel", nullptr);
         screen->sizeDelta = {1920, 1080};
         hand = Rect("CardContainer", screen, {0, -350});
@@ -48,7 +44,7 @@ protected:
         queue->cardReadyStackArea = readyArea->gameObject();
         queue->cardScale = 0.8f;  // apart from the front card's 1
     }
-    ~CardQueue() override { ResetServices(); }
+    ~CardQueue() override { game_test::ResetServices(); }
 
     // A card in the hand, moved into the play queue's back.
     BaseCard* Queue(const std::string& name) {

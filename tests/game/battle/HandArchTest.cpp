@@ -16,6 +16,7 @@
 #include "game/framework/ResourceManager.h"
 #include "support/AssetRoot.h"
 #include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 
 // A card that only sits in the hand: no font, no pictures, never resolves.
 class Card_Test_Arch : public BaseCard {
@@ -30,22 +31,16 @@ namespace {
 
 constexpr float kTol = 0.01f;
 
-void ResetServices() {
-    EventCenterMgr::DestroyInstanceForTests();
-    ResourceManager::DestroyInstanceForTests();
-    CardManager::ResetInstance();
-}
-
 class HandArch : public ::testing::Test {
 protected:
     HandArch() {
-        ResetServices();
+        game_test::ResetServices();
         area = engine::GameObject::Create("CardContainer");
         area->AddComponent<engine::RectTransform>();
         layout = engine::GameObject::Create("GamePanel")->AddComponent<AdaptiveCardBridgeLayout>();
         layout->HandCardArea = area;
     }
-    ~HandArch() override { ResetServices(); }
+    ~HandArch() override { game_test::ResetServices(); }
 
     std::vector<engine::Ref<BaseCard>>& hand() { return CardManager::Instance().playerOwnedCards; }
 

@@ -17,6 +17,7 @@
 #include "game/rundata/GameDataMgr.h"
 #include "support/AssetRoot.h"
 #include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
 
 class RunDataTest : public ::testing::Test {
 protected:
@@ -37,13 +38,7 @@ protected:
         w.emplace();
     }
 
-    static void ResetServices() {
-        GameDataMgr::DestroyInstanceForTests();
-        MusicManager::DestroyInstanceForTests();
-        MonoManager::DestroyInstanceForTests();
-        ResourceManager::DestroyInstanceForTests();
-        EventCenterMgr::DestroyInstanceForTests();
-    }
+    static void ResetServices() { game_test::ResetServices(); }
 
     GameDataMgr& data() { return GameDataMgr::GetInstance(); }
     testing_support::HeadlessWorld& world() { return *w; }
