@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Graphic.h"
@@ -37,6 +38,29 @@ void Geometry(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], SDL_Col
     SDL_Vertex v[4] = {{p[0], colour, {u0, v1}}, {p[1], colour, {u0, v0}}, {p[2], colour, {u1, v0}},
                        {p[3], colour, {u1, v1}}};
     SDL_RenderGeometry(r, t, v, 4, kIndices, 6);
+}
+
+// A texture on an unmirrored rectangle turned by any angle, through the renderer's rotated copy: in
+// software that is several times cheaper than two triangles, and samples the same way (nearest). The
+// texture's colour and alpha modulation apply. False, with nothing drawn, for any other quad.
+bool CopyRotated(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], const SDL_Rect* src) {
+    const float ex = p[2].x - p[1].x, ey = p[2].y - p[1].y;  // along the top edge
+    const float dx = p[0].x - p[1].x, dy = p[0].y - p[1].y;  // down the left edge
+    const float w = std::hypot(ex, ey), h = std::hypot(dx, dy);
+    if (w < 1 || h < 1) return false;
+    const bool unmirrored = ex * dy - ey * dx > 0;
+    const bool square = std::fabs(ex * dx + ey * dy) < 0.001f * w * h;
+    const bool closed = std::fabs(p[0].x + ex - p[3].x) < 0.5f && std::fabs(p[0].y + ey - p[3].y) < 0.5f;
+    if (!unmirrored || !square || !closed) return false;
+    const float cx = (p[1].x + p[3].x) * 0.5f, cy = (p[1].y + p[3].y) * 0.5f;
+    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    const double degrees = std::atan2(ey, ex) * 180.0 / std::numbers::pi;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(t, &mode);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    const bool drawn = SDL_RenderCopyExF(r, t, src, &dst, degrees, nullptr, SDL_FLIP_NONE) == 0;
+    SDL_SetTextureScaleMode(t, mode);
+    return drawn;
 }
 
 // True when every pixel of an ARGB8888 surface has full alpha.
@@ -169,11 +193,11 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
     // An opaque image drawn at full alpha covers what is under it: no blending to pay for.
     SDL_SetTextureBlendMode(t.texture, t.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // An upright quad goes through the renderer's copy path, much cheaper than triangles in software.
+    SDL_Rect src{int(std::lround(uv.x)), int(std::lround(uv.y)), int(std::lround(uv.width)), int(std::lround(uv.height))};
     if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
-        SDL_Rect src{int(std::lround(uv.x)), int(std::lround(uv.y)), int(std::lround(uv.width)), int(std::lround(uv.height))};
         SDL_FRect dst{p[0].x, p[1].y, p[2].x - p[0].x, p[0].y - p[1].y};
         SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
-    } else {
+    } else if (!CopyRotated(renderer_, t.texture, p, &src)) {
         SDL_SetTextureColorMod(t.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(t.texture, 255);
         Geometry(renderer_, t.texture, p, colour, u0, v0, u1, v1);
@@ -258,6 +282,8 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
         SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(label.width), float(label.height)};
         SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
     } else {
+        SDL_SetTextureAlphaMod(label.texture, colour.a);
+        if (CopyRotated(renderer_, label.texture, p, nullptr)) return;
         SDL_SetTextureAlphaMod(label.texture, 255);
         Geometry(renderer_, label.texture, p, colour, 0, 0, 1, 1);
     }

@@ -347,8 +347,9 @@ TEST_F(SdlFrontEnd, SpritesShowTheirUvRectTintAndFade) {
     EXPECT_TRUE(world.Errors().empty());
 }
 
-// Opaque pictures skip blending; a picture with see-through pixels still blends at full alpha.
-TEST_F(SdlFrontEnd, SeeThroughPixelsShowWhatIsUnderThemAtFullAlpha) {
+// Opaque pictures skip blending; a picture with see-through pixels still blends at full alpha; a
+// turned picture keeps its colours in place.
+TEST_F(SdlFrontEnd, SeeThroughAndTurnedPicturesDrawWhatTheyShould) {
     RenderList list;
     list.clearColor = kBackground;
     DrawCommand halfClear = Quad(100, 100, 400, 200, Color::white());
@@ -362,8 +363,21 @@ TEST_F(SdlFrontEnd, SeeThroughPixelsShowWhatIsUnderThemAtFullAlpha) {
     solidHalfAlpha.color.a = 0.5f;
     list.commands.push_back(solidHalfAlpha);
 
+    // Turned a quarter to the left: the picture's left (green) half is now the lower one.
+    DrawCommand turned = Quad(0, 0, 0, 0, Color::white());
+    turned.sprite = solid.sprite;
+    turned.corners[0] = {1550, 500};
+    turned.corners[1] = {1450, 500};
+    turned.corners[2] = {1450, 900};
+    turned.corners[3] = {1550, 900};
+    list.commands.push_back(turned);
+
     OffscreenCanvas canvas;
     canvas.Draw(list);
+    EXPECT_EQ(At(canvas, 1500, 600), 0x00ff00ffu);
+    EXPECT_EQ(At(canvas, 1500, 800), 0x0000ffffu);
+    EXPECT_EQ(At(canvas, 1420, 700), kBackgroundPixel);
+    EXPECT_EQ(At(canvas, 1580, 700), kBackgroundPixel);
     EXPECT_EQ(At(canvas, 120, 200), kBackgroundPixel);
     EXPECT_EQ(At(canvas, 480, 200), 0x0000ffffu);
     EXPECT_EQ(At(canvas, 620, 200), 0x00ff00ffu);
