@@ -5,11 +5,12 @@
 
 #include "game/cards/BaseCard.h"
 
-// "兽之獠牙（阳）": strength and thorns for a long bleed; the sun raises life steal.
-class Card_Normal_Prop_B_003 : public BaseCard {
+// What the two stances share: their constants (only the thorns level differs), and a start step that
+// makes them consumable prop cards of the normal tier.
+class FangStanceCard : public BaseCard {
 public:
     float normalBaseAtk = 1;
-    int buff_Thorns_Of_Retaliation_Level = 3;
+    int buff_Thorns_Of_Retaliation_Level;
     int buff_Blood_Level = 99;
     int sun_Level = 1;
     int moon_Level = 1;
@@ -19,30 +20,21 @@ public:
     std::string buff_name_sun = "buff_sun";
     std::string buff_name_moon = "buff_moon";
 
-    Card_Normal_Prop_B_003() { isConsumables = true; }
-    void FillText() override;
-
 protected:
+    explicit FangStanceCard(int thornsLevel) : buff_Thorns_Of_Retaliation_Level(thornsLevel) { isConsumables = true; }
     void Start() override;
 };
 
-// "兽之獠牙（阴）": undoes the sun stance; the moon blunts hits taken and lowers life steal.
-class Card_Normal_Prop_B_004 : public BaseCard {
+// "兽之獠牙（阳）": strength and thorns for a long bleed; the sun raises life steal.
+class Card_Normal_Prop_B_003 : public FangStanceCard {
 public:
-    float normalBaseAtk = 1;
-    int buff_Thorns_Of_Retaliation_Level = 1;
-    int buff_Blood_Level = 99;
-    int sun_Level = 1;
-    int moon_Level = 1;
-    std::string buff_name_power = "buff_power";
-    std::string buff_name_thorns = "buff_thorns_of_retaliation";
-    std::string buff_name_blood = "buff_blood";
-    std::string buff_name_sun = "buff_sun";
-    std::string buff_name_moon = "buff_moon";
-
-    Card_Normal_Prop_B_004() { isConsumables = true; }
+    Card_Normal_Prop_B_003() : FangStanceCard(3) {}
     void FillText() override;
+};
 
-protected:
-    void Start() override;
+// "兽之獠牙（阴）": undoes the sun stance; the moon blunts hits taken and lowers life steal.
+class Card_Normal_Prop_B_004 : public FangStanceCard {
+public:
+    Card_Normal_Prop_B_004() : FangStanceCard(1) {}
+    void FillText() override;
 };

@@ -15,7 +15,6 @@
 #include "game/battle/Main.h"
 #include "game/battle/TimeManager.h"
 #include "game/cards/BaseCard.h"
-#include "game/combatants/Monster.h"
 #include "game/combatants/Player.h"
 #include "game/framework/EventCenterMgr.h"
 #include "support/HeadlessWorld.h"
