@@ -101,7 +101,7 @@ void BattleHarness::OpenBattle(int group) {
                 entity->maxHealth = static_cast<int>(kStandInHealth);
                 entity->SetCurHealth(kStandInHealth);
                 entity->def = 0;
-                entity->buffDic.clear();
+                entity->buffDic.Clear();
             }
         }
     }

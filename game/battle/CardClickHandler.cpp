@@ -108,10 +108,15 @@ void CardClickHandler::OnPointerClick(engine::PointerEventData&) {
     ForceRestoreAllCards();
 
     TimeManager* clock = TimeManager::Instance;
-    if (clock && clock->isOver) {
-        GameDataMgr::GetInstance().AddCardToPlayer(card->cardName, 1);
-        engine::Destroy(gameObject());
-        EventCenterMgr::GetInstance().EventTrigger("选择卡完毕");
+    // Reward cards are only ever taken, and only once the fight is over; once it is, nothing else is
+    // taken as a reward (a hand card left on the screen stays what it is).
+    const bool over = clock && clock->isOver;
+    if (card->isReward || over) {
+        if (card->isReward && over) {
+            GameDataMgr::GetInstance().AddCardToPlayer(card->cardName, 1);
+            engine::Destroy(gameObject());
+            EventCenterMgr::GetInstance().EventTrigger("选择卡完毕");
+        }
         return;
     }
     transform()->localRotation = engine::Quaternion{};

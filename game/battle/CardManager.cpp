@@ -180,12 +180,8 @@ void CardManager::GenerateCards(int n) {
     engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
     Entity* player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
     if (!player) return;
-    auto stacks = [player](const char* buff) {
-        auto it = player->buffDic.find(buff);
-        return it == player->buffDic.end() ? 0 : it->second;
-    };
-    const int frozen = stacks("buff_confreezing");
-    int slowed = stacks("buff_slowly");
+    const int frozen = player->BuffLevel("buff_confreezing");
+    int slowed = player->BuffLevel("buff_slowly");
 
     // 6. Draw at random from the pile.
     for (int i = 0; i < n && !secondCards.empty(); ++i) {

@@ -55,11 +55,11 @@ engine::Routine Main::FillMonsterNextFrame() {
 
 void Main::ShowMainPanel() {
     if (mainCamera) mainCamera->orthographicSize = 200;
+    // A second opening (key P) replaces the screen instead of stacking a second hand on it; the old
+    // screen's side panels and its round go with it.
+    if (gamePanel) DropBattleScreen();
     CardManager::ResetInstance();
     CardManager::Instance().ResetManager();
-    // A second opening (key P) replaces the screen instead of stacking a second hand on it.
-    if (GamePanel* old = gamePanel.get()) engine::Destroy(old->gameObject());
-    gamePanel = nullptr;
     engine::GameObject* screen = ResourceManager::GetInstance().Load<engine::GameObject>("UI/GameScene/GamePanel");
     if (screen) {
         if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
@@ -74,29 +74,10 @@ void Main::ShowMainPanel() {
         clock->drawCard = true;
         clock->isOver = false;
     }
+    PayRoomChangeRecords();
 }
 
-void Main::CloseMainPanel() {
-    if (mainCamera) mainCamera->orthographicSize = 5;
-    auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger("关闭弃牌堆面板");
-    events.EventTrigger("关闭交换卡面板");
-    events.EventTrigger("退出关闭卡组面板");
-    if (GamePanel* panel = gamePanel.get()) engine::Destroy(panel->gameObject());
-    gamePanel = nullptr;
-}
-
-void Main::ReStart() {
-    engine::Debug::Log("重新开始");
-    if (GamePanel* panel = gamePanel.get()) engine::Destroy(panel->gameObject());
-    gamePanel = nullptr;
-    StartCoroutine(ReStartNextFrame());
-}
-
-engine::Routine Main::ReStartNextFrame() {
-    engine::NextFrame frame;
-    co_await frame;
-    ShowMainPanel();
+void Main::PayRoomChangeRecords() {
     engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
     player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
     if (dontMoveBuff.count("B_026") && player) {
@@ -105,6 +86,36 @@ engine::Routine Main::ReStartNextFrame() {
         engine::Debug::Log("加最大生命值3");
     }
     dontMoveBuff.clear();
+}
+
+void Main::DropBattleScreen() {
+    if (TimeManager* clock = TimeManager::Instance) clock->Halt();
+    // The side panels live under "Canvas", beside the screen: each closes (or destroys) itself.
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger("关闭弃牌堆面板");
+    events.EventTrigger("关闭交换卡面板");
+    events.EventTrigger("退出关闭卡组面板");
+    if (engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player"))
+        if (auto* self = playerObject->GetComponent<Entity>()) self->CloseBuffPanel();
+    if (GamePanel* panel = gamePanel.get()) engine::Destroy(panel->gameObject());
+    gamePanel = nullptr;
+}
+
+void Main::CloseMainPanel() {
+    if (mainCamera) mainCamera->orthographicSize = 5;
+    DropBattleScreen();
+}
+
+void Main::ReStart() {
+    engine::Debug::Log("重新开始");
+    DropBattleScreen();
+    StartCoroutine(ReStartNextFrame());
+}
+
+engine::Routine Main::ReStartNextFrame() {
+    engine::NextFrame frame;
+    co_await frame;
+    ShowMainPanel();  // which pays what the last room recorded
 }
 
 void Main::AddOneRecordToDic(const std::pair<std::string, int>& record) {

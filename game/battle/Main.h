@@ -34,5 +34,9 @@ protected:
 
 private:
     engine::Routine FillMonsterNextFrame();
+    // Closes the side panels and the player's buff panel, halts the round and destroys the screen.
+    void DropBattleScreen();
+    // B_026: a room left with at least half the health raises the maximum by 3 when the next battle opens.
+    void PayRoomChangeRecords();
     engine::Routine ReStartNextFrame();
 };

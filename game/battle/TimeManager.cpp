@@ -23,9 +23,13 @@ Entity* EntityTagged(const char* tag) {
 
 }  // namespace
 
-void TimeManager::Awake() { Instance = this; }
+void TimeManager::Awake() {
+    Instance = this;
+    EventCenterMgr::GetInstance().AddEventListener("人物死了", this, &TimeManager::Halt);
+}
 
 void TimeManager::OnDestroy() {
+    EventCenterMgr::GetInstance().RemoveEventListeners(this);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -39,6 +43,12 @@ void TimeManager::StartCount() {
 void TimeManager::StopCount() {
     if (countRoutine_) StopCoroutine(countRoutine_);
     countRoutine_ = {};
+}
+
+void TimeManager::Halt() {
+    executeTimeCount = false;
+    planCard = false;
+    StopCount();
 }
 
 void TimeManager::PayFront(BaseCard* card) {
@@ -84,9 +94,8 @@ engine::Routine TimeManager::Count() {
         if (isFirst) {
             isFirst = false;
             if (Entity* enemy = EntityTagged("Enemy")) {
-                auto petro = enemy->buffDic.find("buff_petrochemical");
-                if (petro != enemy->buffDic.end()) {
-                    const int n = petro->second;
+                if (const int* petro = enemy->buffDic.Find("buff_petrochemical")) {
+                    const int n = *petro;
                     enemy->def += static_cast<float>(n);
                     enemy->HurtUITextShow(static_cast<float>(n), enemy->gameObject(), E_Type_NumColor::def);
                 }

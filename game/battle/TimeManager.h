@@ -27,6 +27,9 @@ public:
 
     void StartCount();
     void StopCount();
+    // No tick, no round end and no new hand until a battle opens again: the battle closed or the
+    // player died ("人物死了").
+    void Halt();
     void HandlePlayerCardConsume();
     void HandleNextCard();
 

@@ -22,7 +22,7 @@ void BaseBuff::Update() {
         bool replaced = false;
         for (BaseBuff* other : gameObject()->GetComponents<BaseBuff>())
             if (other != this && other->buffName == buffName && !other->IsPendingDestroy()) replaced = true;
-        if (!replaced) target->buffDic.erase(buffName);
+        if (!replaced) target->buffDic.Remove(buffName);
     }
     engine::Destroy(this);
 }

@@ -147,6 +147,11 @@ void BaseCard::ShowInitialPower() {
     if (index < pictures->size()) curPowerUI->sprite = (*pictures)[index];
 }
 
+void BaseCard::RestoreFullCost() {
+    curHealth = consume;
+    ShowInitialPower();
+}
+
 void BaseCard::FillText() {
     if (textCategory) textCategory->text = CategoryText(cardType);
 }

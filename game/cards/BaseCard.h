@@ -86,6 +86,8 @@ public:
     virtual void FillText();
     // Lowers the shown power value by one.
     void UpdatePowerShow();
+    // Back to an unpaid card: the countdown at the full cost, and its picture.
+    void RestoreFullCost();
     virtual void ShowEffect();
     void HandleCardShowEffect(bool isPlayed, bool isMonster);
     bool BaseArtEffect();

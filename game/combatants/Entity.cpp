@@ -102,17 +102,20 @@ void Entity::Awake() {
     if (!damageTextPrefab) damageTextPrefab = engine::Resources::Load<engine::Template>("UI/GameScene/TextHurt");
     PHB = EffectOn("BloodSplattersEmmiter");
     EHN = EffectOn("BladeLightEmmiter");
-    EventCenterMgr::GetInstance().AddEventListener("执行B-039爆发卡", this, &Entity::HandleAllAtkCards);
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener("执行B-039爆发卡", this, &Entity::HandleAllAtkCards);
+    events.AddEventListener("怪物消失完毕", this, &Entity::CloseBuffPanel);
 }
 
 void Entity::Update() {
     if (IsPlayer() && healthBar) healthBar->SetValue(maxHealth != 0 ? curHealth() / static_cast<float>(maxHealth) : 0.0f);
     UpdateShieldBar(def);
-    if (engine::Input::GetKeyDown(spawnBuffPanelKey)) TrySpawnBuffPanel();
+    // The key works like a click on each combatant: it opens a closed panel and closes an open one.
+    if (engine::Input::GetKeyDown(spawnBuffPanelKey)) ToggleBuffPanel();
 }
 
 void Entity::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener("执行B-039爆发卡", this, &Entity::HandleAllAtkCards);
+    EventCenterMgr::GetInstance().RemoveEventListeners(this);
 }
 
 // ------------------------------------------------------------------ health and display
@@ -199,11 +202,12 @@ void Entity::TrySpawnBuffPanel() {
 }
 
 void Entity::ToggleBuffPanel() {
-    if (!buffPanelInstance) {
-        TrySpawnBuffPanel();
-        return;
-    }
-    engine::Destroy(buffPanelInstance);
+    if (buffPanelInstance) CloseBuffPanel();
+    else TrySpawnBuffPanel();
+}
+
+void Entity::CloseBuffPanel() {
+    if (engine::GameObject* panel = buffPanelInstance.get()) engine::Destroy(panel);
     buffPanelInstance = nullptr;
 }
 
@@ -483,12 +487,13 @@ std::shared_ptr<engine::Template> Entity::LoadCardPrefab(const std::string& card
     return CardManager::Instance().LoadCardTemplate(cardName);
 }
 
-void Entity::HandleAllAtkCards(std::map<std::string, int> cards) {
+void Entity::HandleAllAtkCards(const OrderedDic<int>& cards) {
     if (!IsPlayer()) return;
-    StartCoroutine(ExecuteAtkCardsWithDelay(std::move(cards)));
+    StartCoroutine(ExecuteAtkCardsWithDelay(cards));
 }
 
-engine::Routine Entity::ExecuteAtkCardsWithDelay(std::map<std::string, int> cards) {
+// The routine keeps its own copy: the pile may change while the burst plays.
+engine::Routine Entity::ExecuteAtkCardsWithDelay(OrderedDic<int> cards) {
     std::vector<engine::Ref<engine::GameObject>> copies;
     for (const auto& [name, count] : cards) {
         if (!atkCardsSet.count(name)) continue;
@@ -521,8 +526,8 @@ engine::Routine Entity::ExecuteAtkCardsWithDelay(std::map<std::string, int> card
 // ------------------------------------------------------------------ buff stacks
 
 int Entity::BuffLevel(const std::string& buffName) const {
-    auto it = buffDic.find(buffName);
-    return it == buffDic.end() ? 0 : it->second;
+    const int* level = buffDic.Find(buffName);
+    return level ? *level : 0;
 }
 
 BaseBuff* Entity::FindBuffBehaviour(const std::string& buffName) const {
@@ -581,10 +586,10 @@ void Entity::DecreaseBuff(const std::string& buffName, int level) {
     if (*category == BuffCategory::ValueLevel) {
         const LevelMessages* messages = MessagesOf(buffName);
         auto change = [&] {
-            if (auto it = buffDic.find(buffName); it != buffDic.end()) {
-                it->second -= level;
-                if (it->second <= 0) {
-                    buffDic.erase(it);
+            if (int* stacks = buffDic.Find(buffName)) {
+                *stacks -= level;
+                if (*stacks <= 0) {
+                    buffDic.Remove(buffName);
                     engine::Debug::Log("Buff " + buffName + " 层数归零，已移除");
                 }
             } else {
@@ -592,9 +597,12 @@ void Entity::DecreaseBuff(const std::string& buffName, int level) {
             }
             engine::Debug::Log("移除准备" + buffName);
         };
+        const int before = BuffLevel(buffName);
         if (messages && messages->messageFirst) engine::Debug::Log(WithLevel(messages->decrease, level));
         change();
         if (messages && !messages->messageFirst) engine::Debug::Log(WithLevel(messages->decrease, level));
+        // The life-steal row is only the display of vampireValue: what leaves the row leaves the steal.
+        if (buffName == "buff_sukblud") vampireValue = std::max(0, vampireValue - (before - BuffLevel(buffName)));
         return;
     }
     BaseBuff* buff = FindBuffBehaviour(buffName);
@@ -606,7 +614,7 @@ void Entity::DecreaseBuff(const std::string& buffName, int level) {
     if (t == 0) {
         buff->usefulTime = 0;
         engine::Destroy(buff);
-        buffDic.erase(buffName);
+        buffDic.Remove(buffName);
         return;
     }
     buff->usefulTime = static_cast<int>(t);

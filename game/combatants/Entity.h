@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/battle/E_Type_NumColor.h"
+#include "game/rundata/OrderedDic.h"
 
 namespace engine {
 class RectTransform;
@@ -58,10 +59,10 @@ public:
     engine::ParticleEffect* EHN = nullptr;
     std::string buffPanelResourcePath = "UI/GameScene/BUFFPanel";
     engine::KeyCode spawnBuffPanelKey = engine::KeyCode::H;
-    engine::GameObject* buffPanelInstance = nullptr;
+    engine::Ref<engine::GameObject> buffPanelInstance;
     engine::Vector2 panelOffsetForPlayer{220, 100};
     engine::Vector2 panelOffsetForMonster{-300, 150};
-    std::map<std::string, int> buffDic;
+    OrderedDic<int> buffDic;  // in the order the stacks were gained
     std::vector<std::string> changeRoomEffectCard;
     std::set<std::string> atkCardsSet;
     float cardExecuteInterval = 0.1f;
@@ -74,6 +75,8 @@ public:
     void UpdateShieldBar(float def);
     void TrySpawnBuffPanel();
     void ToggleBuffPanel();
+    // The fight is over ("怪物消失完毕") or the battle closes: an open panel goes.
+    void CloseBuffPanel();
 
     // Damage blocks (this is the attacker).
     float ComputeFinalDamage(float getCardAtk, Entity* target);
@@ -108,14 +111,14 @@ public:
 
     // Timed attacks.
     engine::Routine ExecuteMultipleAttack(BaseCard* card, Entity* target);
-    void HandleAllAtkCards(std::map<std::string, int> cards);
+    void HandleAllAtkCards(const OrderedDic<int>& cards);
     std::shared_ptr<engine::Template> LoadCardPrefab(const std::string& cardName);
 
     // Buff stacks.
     void AddOrIncreaseBuff(const std::string& buffName, int level);
     void DecreaseBuff(const std::string& buffName, int level);
     int BuffLevel(const std::string& buffName) const;  // 0 when absent
-    bool HasBuff(const std::string& buffName) const { return buffDic.count(buffName) != 0; }
+    bool HasBuff(const std::string& buffName) const { return buffDic.ContainsKey(buffName); }
     // The live behaviour of a round-stack name on this combatant, or null.
     BaseBuff* FindBuffBehaviour(const std::string& buffName) const;
 
@@ -208,7 +211,7 @@ protected:
     void GainShield(int n);
 
 private:
-    engine::Routine ExecuteAtkCardsWithDelay(std::map<std::string, int> cards);
+    engine::Routine ExecuteAtkCardsWithDelay(OrderedDic<int> cards);
     // atkTarget if it still exists: a monster can be destroyed while a card still points at it.
     engine::GameObject* LiveAtkTarget() const { return atkTarget.get(); }
     float curHealth_ = 0;

@@ -94,26 +94,17 @@ void Monster::Start() {
     healthBar = GetComponentInChildren<engine::Slider>(true);
 }
 
-void Monster::OnDestroy() {
-    auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("HandleEnemyCardConsume", this, &Monster::HandleEnemyCardConsume);
-    events.RemoveEventListener("MonsterUseCard", this, &Monster::HandleCardEffect);
-    events.RemoveEventListener("EnemyAimTrigger", this, &Monster::HandleAimEffecr);
-    events.RemoveEventListener("怪物卡牌消耗", this, &Monster::UpdateQueueDisplay);
-    events.RemoveEventListener("怪物填充卡组", this, &Monster::FillOwnedCards);
-    events.RemoveEventListener("怪物填充卡组", this, &Monster::UpdateQueueDisplay);
-    Entity::OnDestroy();
-}
-
 void Monster::Update() {
     Entity::Update();
     if (healthBar) healthBar->SetValue(maxHealth != 0 ? curHealth() / static_cast<float>(maxHealth) : 0.0f);
-    if (curHealth() <= 0) Die();
+    // A monster dies once, even when the spawner does not take it away (it is not the one fighting).
+    if (curHealth() <= 0 && !isDead_) Die();
 
-    // Checked every frame of planning: while the monster stays low, each frame flees once more.
+    // A monster low enough during planning flees, once: the flight ends the room's fight.
     TimeManager* clock = TimeManager::Instance;
-    if (clock && clock->planCard && HasBuff("buff_intentiontoflee") &&
+    if (!isDead_ && !isFleeing_ && clock && clock->planCard && HasBuff("buff_intentiontoflee") &&
         curHealth() < static_cast<float>(BuffLevel("buff_intentiontoflee") * 3)) {
+        isFleeing_ = true;
         engine::Debug::Log("播放一个逃跑动画");
         EventCenterMgr::GetInstance().EventTrigger("逃跑了");
         engine::Debug::Log("延时触发结算面板");
@@ -122,6 +113,7 @@ void Monster::Update() {
 }
 
 void Monster::Die() {
+    isDead_ = true;
     engine::Debug::Log("怪物死啦");
     const bool hallucinogenic = HasBuff("buff_hallucinogenic");
     while (!ownedCard.empty()) {
@@ -150,7 +142,11 @@ engine::Routine Monster::Flee() {
     if (animator) animator->SetBool("Quit", true);
     engine::WaitForSeconds leave{3};
     co_await leave;
-    EventCenterMgr::GetInstance().EventTrigger("怪物消失完毕");
+    // The room's spawner ends the fight as a last death would: the player's health is kept, the room
+    // is over. A monster fighting outside a room only announces that it is gone.
+    MonsterGenerateMgr* spawner = MonsterGenerateMgr::Instance;
+    if (spawner && spawner->currentActiveMonster == this) spawner->OnMonsterFled(this);
+    else if (!spawner) EventCenterMgr::GetInstance().EventTrigger("怪物消失完毕");
 }
 
 // ------------------------------------------------------------------ the queue

@@ -63,11 +63,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Die();
     engine::Routine Flee();
+    bool isDead_ = false;
+    bool isFleeing_ = false;
     // Finds the player and points atkTarget at it; false without one.
     bool AimAtPlayer();
 };

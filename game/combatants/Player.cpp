@@ -47,9 +47,9 @@ void Player::Update() {
 }
 
 void Player::FixedUpdate() {
-    auto it = buffDic.find("buff_sporeinfection");
-    if (it == buffDic.end()) return;
-    const int s = it->second;
+    const int* spores = buffDic.Find("buff_sporeinfection");
+    if (!spores) return;
+    const int s = *spores;
     debuffLevel = s;
     if (s < 3) return;
     DecreaseBuff("buff_sporeinfection", 3);
@@ -57,13 +57,6 @@ void Player::FixedUpdate() {
         CardManager::Instance().orginalCards.push_back(tpl);
     else
         engine::Debug::LogWarning("无法找到卡牌预制体: U_009");
-}
-
-void Player::OnDestroy() {
-    auto& center = EventCenterMgr::GetInstance();
-    center.RemoveEventListener("PlayerUseCard", this, &Player::HandleCardEffect);
-    center.RemoveEventListener("PlayerAimTrigger", this, &Player::HandleAimEffecr);
-    Entity::OnDestroy();
 }
 
 void Player::CloseAnim() {

@@ -27,7 +27,6 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     void StartAttackAnimation();

@@ -41,6 +41,10 @@ void BasePanel::FindChildrenControl() {
     }
 }
 
+void BasePanel::ReportMissingControl(const std::string& controlName) const {
+    engine::Debug::LogWarning("面板 " + gameObject()->name + " 找不到控件 " + controlName);
+}
+
 void BasePanel::PrintControlsDic() const {
     for (const auto& [name, controls] : controllerDic) {
         engine::Debug::Log("这是" + name + "的组件们");

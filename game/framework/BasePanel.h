@@ -19,7 +19,7 @@ public:
     // Control object name -> the controls found on objects of that name (a button and its image share one).
     std::map<std::string, std::vector<engine::Behaviour*>> controllerDic;
 
-    // The first control of kind T under that name, or null.
+    // The first control of kind T under that name; a missing one is reported (panel and name) and null.
     template <class T>
     T* GetControl(const std::string& controlName) const;
 
@@ -41,13 +41,15 @@ protected:
 private:
     template <class T>
     void FindChildrenControl();
+    void ReportMissingControl(const std::string& controlName) const;
 };
 
 template <class T>
 T* BasePanel::GetControl(const std::string& controlName) const {
     auto it = controllerDic.find(controlName);
-    if (it == controllerDic.end()) return nullptr;
-    for (engine::Behaviour* control : it->second)
-        if (auto* t = dynamic_cast<T*>(control)) return t;
+    if (it != controllerDic.end())
+        for (engine::Behaviour* control : it->second)
+            if (auto* t = dynamic_cast<T*>(control)) return t;
+    ReportMissingControl(controlName);
     return nullptr;
 }

@@ -183,6 +183,14 @@ void MonsterGenerateMgr::OnMonsterDeath(Monster* deadMonster) {
     StartCoroutine(ActivateNextFrame());
 }
 
+void MonsterGenerateMgr::OnMonsterFled(Monster* fledMonster) {
+    if (!fledMonster || fledMonster != currentActiveMonster.get()) return;
+    engine::Debug::Log("怪物 " + fledMonster->gameObject()->name + " 逃跑了");
+    // Gone like a dead monster: no tick plays on after it.
+    if (TimeManager* clock = TimeManager::Instance) clock->executeTimeCount = false;
+    EndRound();
+}
+
 engine::Routine MonsterGenerateMgr::ActivateNextFrame() {
     engine::NextFrame frame;
     co_await frame;

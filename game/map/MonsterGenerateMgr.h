@@ -30,6 +30,8 @@ public:
     void ActivateNextMonster();
     // Called by a dying monster; only the monster now fighting counts.
     void OnMonsterDeath(Monster* deadMonster);
+    // Called when a monster's flight is over; the monster now fighting takes the room's fight with it.
+    void OnMonsterFled(Monster* fledMonster);
 
 protected:
     void Awake() override;

@@ -1,10 +1,12 @@
 #pragma once
 // A small text-keyed dictionary that enumerates in the order keys were first added, so the card
 // collection reads back (deck building, removal panels, the debug print) in the order the run gained
-// its cards. A removed key that comes back goes to the end. Lookups are linear: these tables hold a
+// its cards, buffs show in the order a combatant gained them, and the discard pile replays in the order
+// cards reached it. A removed key that comes back goes to the end. Lookups are linear: these tables hold a
 // few dozen entries.
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,12 @@ class OrderedDic {
 public:
     using Entry = std::pair<std::string, V>;
     using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    OrderedDic() = default;
+    // Entries in the order given; a repeated key keeps its first place and its last value.
+    OrderedDic(std::initializer_list<Entry> entries) {
+        for (const Entry& e : entries) (*this)[e.first] = e.second;
+    }
 
     bool ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
 
@@ -37,11 +45,20 @@ public:
         return true;
     }
 
+    // Removes every entry the predicate holds for, keeping the order of the rest; returns how many went.
+    template <class Pred>
+    std::size_t RemoveIf(Pred pred) {
+        return static_cast<std::size_t>(std::erase_if(entries_, [&](const Entry& e) { return pred(e.first, e.second); }));
+    }
+
     void Clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
+
+    // Equal entries in the same order.
+    friend bool operator==(const OrderedDic& a, const OrderedDic& b) { return a.entries_ == b.entries_; }
 
 private:
     typename std::vector<Entry>::iterator Position(const std::string& key) {

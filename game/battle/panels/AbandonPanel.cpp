@@ -49,7 +49,7 @@ void AbandonPanel::OnClearAbandonedCards() {
 }
 
 void AbandonPanel::ClearAbandonedCardsData() {
-    abandonedCardsData.clear();
+    abandonedCardsData.Clear();
     engine::Debug::Log("弃牌堆数据已清空");
 }
 
@@ -70,7 +70,7 @@ void AbandonPanel::UpdatePanel() {
 }
 
 void AbandonPanel::TriggerExecuteAllAtkCards() {
-    EventCenterMgr::GetInstance().EventTrigger<std::map<std::string, int>>("执行B-039爆发卡", abandonedCardsData);
+    EventCenterMgr::GetInstance().EventTrigger<OrderedDic<int>>("执行B-039爆发卡", abandonedCardsData);
 }
 
 void AbandonPanel::HideThisPanel() {

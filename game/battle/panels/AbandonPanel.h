@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/framework/BasePanel.h"
+#include "game/rundata/OrderedDic.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> cards;
     engine::GameObject* father = nullptr;
     engine::Ref<engine::Button> btnQuit;
-    std::map<std::string, int> abandonedCardsData;
+    OrderedDic<int> abandonedCardsData;  // in the order the cards first reached the pile
     float cardExecuteInterval = 0.5f;
 
     void OnCardAbandoned(const std::string& cardName);

@@ -1,5 +1,6 @@
 #include "game/battle/panels/ChangeCardPostionPanel.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/Debug.h"
@@ -71,6 +72,16 @@ void ChangeCardPostionPanel::AddOneCardToChangeArea(BaseCard* card) {
     if (!card) return;
     TimeManager* clock = TimeManager::Instance;
     if (!clock) return;
+    // What stays queued while the area is open (the blocked omens) is queued already.
+    if (card->isReady) {
+        engine::Debug::Log("已在出牌队列中的卡不能再加入交换区");
+        return;
+    }
+    // A cost-0 card takes no tick: queued, it would be dropped unplayed. It is played from the hand.
+    if (card->consume == 0) {
+        engine::Debug::Log("0费卡不能加入交换区，请在手牌中直接打出");
+        return;
+    }
     if (clock->curPower >= clock->oneRoundLimit) {
         engine::Debug::Log("不能添加超过上限的卡");
         return;
@@ -90,7 +101,10 @@ BaseCard* ChangeCardPostionPanel::RemoveOneCardOutChangeArea(BaseCard* card) {
         card->isReady = false;
         card->isChangePositon = false;
         card->isSelected = false;
-        if (TimeManager* clock = TimeManager::Instance) clock->curPower -= card->consume;
+        // curPower holds only what is still owed: the clock took off the points it paid. The card
+        // goes back to the hand whole, at its full cost.
+        if (TimeManager* clock = TimeManager::Instance) clock->curPower -= std::max(card->curHealth, 0);
+        card->RestoreFullCost();
         changePositionAreaCards.erase(changePositionAreaCards.begin() + static_cast<std::ptrdiff_t>(i));
         cardScript = card;
         engine::Debug::Log("找到目标移除卡");

@@ -42,16 +42,13 @@ void BuffLayOut::UpdateUI() {
     if (!target) return;
 
     // Level stacks that an add left at 0 or below end here, on the combatant itself.
-    for (auto it = target->buffDic.begin(); it != target->buffDic.end();) {
-        if (it->second <= 0) {
-            engine::Debug::Log("清理了值为0的buff: " + it->first);
-            it = target->buffDic.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    target->buffDic.RemoveIf([](const std::string& name, int level) {
+        if (level > 0) return false;
+        engine::Debug::Log("清理了值为0的buff: " + name);
+        return true;
+    });
     for (auto it = buffDic.begin(); it != buffDic.end();) {
-        if (target->buffDic.count(it->first) == 0) {
+        if (!target->HasBuff(it->first)) {
             DestroyLastIcon(it->first);
             it = buffDic.erase(it);
         } else {

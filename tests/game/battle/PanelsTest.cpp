@@ -105,12 +105,12 @@ TEST_F(BattlePanels, DiscardPileShowsOneObjectPerCopyAndForgetsAtTheRebuild) {
     EXPECT_TRUE(w.Logged("无法找到卡牌预制体: Ghost"));
 
     // The burst of B_039 replays what the pile counted.
-    std::map<std::string, int> burst;
+    OrderedDic<int> burst;
     int owner = 0;
-    EventCenterMgr::GetInstance().AddEventListener<std::map<std::string, int>>(
-        "执行B-039爆发卡", &owner, "rec", [&](const std::map<std::string, int>& counts) { burst = counts; });
+    EventCenterMgr::GetInstance().AddEventListener<OrderedDic<int>>(
+        "执行B-039爆发卡", &owner, "rec", [&](const OrderedDic<int>& counts) { burst = counts; });
     EventCenterMgr::GetInstance().EventTrigger("触发B-039爆发");
-    EXPECT_EQ(burst, (std::map<std::string, int>{{"A", 2}, {"B", 1}, {"Ghost", 1}}));
+    EXPECT_EQ(burst, (OrderedDic<int>{{"A", 2}, {"B", 1}, {"Ghost", 1}}));  // in the order they reached the pile
 
     // The next deal finds the draw pile short and rebuilds it: the pile starts over.
     deck().GenerateCards(6);

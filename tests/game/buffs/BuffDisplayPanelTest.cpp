@@ -55,12 +55,12 @@ TEST_F(BuffDisplayPanel, ShowsTheFirstBuffsAndHiddenSlotsKeepTheirGridPlaces) {
         int buffs;
         std::vector<std::string> shown;
     };
-    // Held alphabetically: believe, burning, moon, power, sun, thorns.
+    // Shown in the order gained, not by name.
     const char* names[] = {"buff_power", "buff_moon", "buff_sun", "buff_thorns_of_retaliation", "buff_believe",
                            "buff_burning"};
     const Case cases[] = {
-        {6, {"buff_believe", "buff_burning", "buff_moon", "buff_power"}},  // the rest find no slot
-        {2, {"buff_moon", "buff_power"}},
+        {6, {"buff_power", "buff_moon", "buff_sun", "buff_thorns_of_retaliation"}},  // the rest find no slot
+        {2, {"buff_power", "buff_moon"}},
         {0, {}},
     };
     const engine::Vector2 places[] = {{-1000, 500}, {-200, 500}, {-1000, 300}, {-200, 300}};
@@ -99,8 +99,8 @@ TEST_F(BuffDisplayPanel, OpenedFromItsTemplateBesideTheCombatant) {
     ASSERT_NE(panel, nullptr);
     w.Play(0.05);
     ASSERT_EQ(panel->itemSlots.size(), 8u);
-    const std::pair<const char*, const char*> shown[] = {{"buff_power", "icon_buff_power"},
-                                                         {"buff_temporary_force", "icon_buff_Temporaryforce"}};
+    const std::pair<const char*, const char*> shown[] = {{"buff_temporary_force", "icon_buff_Temporaryforce"},
+                                                         {"buff_power", "icon_buff_power"}};
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* slot = Slot(panel, i);
         EXPECT_EQ(RectOf(slot)->anchoredPosition, engine::Vector2(-1000.0f + 800.0f * (i % 2), 500.0f - 200.0f * (i / 2)));
@@ -242,16 +242,16 @@ TEST_F(BuffDisplayPanel, FollowsSlotsThatComeAndGo) {
     ASSERT_EQ(panel->itemSlots.size(), 6u);
     EXPECT_EQ(RectOf(added[0])->anchoredPosition, engine::Vector2(-1000, 100));
     EXPECT_EQ(RectOf(added[1])->anchoredPosition, engine::Vector2(-200, 100));
-    EXPECT_EQ(added[1]->name, "buff_sun");  // the sixth name, alphabetically
+    EXPECT_EQ(added[1]->name, "buff_prepare");  // the sixth gained
     EXPECT_TRUE(added[1]->activeSelf());
 
     // The first slot goes: the others move up a place and take the names in turn.
     engine::Destroy(Slot(panel, 0));
     w.Play(0.1);
     ASSERT_EQ(panel->itemSlots.size(), 5u);
-    EXPECT_EQ(Slot(panel, 0)->name, "buff_believe");
+    EXPECT_EQ(Slot(panel, 0)->name, "buff_power");
     EXPECT_EQ(RectOf(added[1])->anchoredPosition, engine::Vector2(-1000, 100));
-    EXPECT_EQ(added[1]->name, "buff_prepare");
+    EXPECT_EQ(added[1]->name, "buff_burning");
 }
 
 TEST(BuffDisplayGrid, PlacesRectChildrenRowByRow) {

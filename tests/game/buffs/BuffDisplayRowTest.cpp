@@ -165,11 +165,11 @@ TEST_F(BuffDisplayRow, SpentAndVanishedStacksLeaveTheRow) {
     EXPECT_TRUE(w.Logged("清理了值为0的buff: buff_charging"));
     std::vector<Icon> icons = Icons(*row);
     ASSERT_EQ(icons.size(), 2u);
-    EXPECT_EQ(icons[0].name, "buff_moon");
-    EXPECT_EQ(icons[1].name, "buff_power");
+    EXPECT_EQ(icons[0].name, "buff_power");  // in the order gained
+    EXPECT_EQ(icons[1].name, "buff_moon");
 
     // A decrease that empties a stack takes its icon; the rest close up.
-    engine::Ref<engine::GameObject> moonIcon = row->buffes[0]->gameObject();
+    engine::Ref<engine::GameObject> moonIcon = row->buffes[1]->gameObject();
     e->DecreaseBuff("buff_moon", 1);
     Refresh();
     icons = Icons(*row);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Buffs = std::map<std::string, int>;
+using Buffs = OrderedDic<int>;  // in the order the stacks were gained
 
 std::string CardPath(const std::string& id) {
     return id == "B_029_1" ? "Prefabs/Card/B_029_1" : "Prefabs/Card/Normal/" + id;
@@ -83,7 +83,7 @@ TEST_F(NormalCardEffects, EachCardAgainstAPlainOpponent) {
         {"B_008", false, 0, 0, 50, 0, 60, 0, 0, 2, 0, 0, false, {{"buff_sukblud", 2}}, {}, ""},
         {"B_009", false, 0, 0, 50, 0, 60, 15, 0, 0, 0, 0, false, {}, {}, "+15"},
         {"B_009", true, 0, 0, 50, 0, 60, 10, 1, 0, 0, 0, false, {{"buff_power", 1}}, {}, "+10"},
-        {"B_009", true, 2, 0, 50, 0, 60, 12, 1, 0, 0, 0, false, {{"buff_power", 1}, {"buff_shield", 2}}, {}, "+12"},
+        {"B_009", true, 2, 0, 50, 0, 60, 12, 1, 0, 0, 0, false, {{"buff_shield", 2}, {"buff_power", 1}}, {}, "+12"},
         {"B_010", false, 0, 0, 50, 0, 57, 10, 0, 0, 0, 0, false, {}, {}, "-3 +10"},
         {"B_010", true, 0, 0, 50, 0, 57, 15, 0, 0, 0, 0, false, {}, {}, "-3 +15"},
         {"B_011", false, 0, 0, 38, 0, 65, 0, 0, 0, 0, 0, false, {}, {}, nullptr},

@@ -74,8 +74,8 @@ TEST_F(BuffStack, RulesAndMessages) {
             else e->DecreaseBuff(op.name, op.level);
         }
         w.Step(1);
-        auto it = e->buffDic.find(c.name);
-        EXPECT_EQ(it == e->buffDic.end() ? std::nullopt : std::optional<int>(it->second), c.entry);
+        const int* entry = e->buffDic.Find(c.name);
+        EXPECT_EQ(entry ? std::optional<int>(*entry) : std::nullopt, c.entry);
         BaseBuff* b = e->FindBuffBehaviour(c.name);
         EXPECT_EQ(b ? std::optional<int>(b->usefulTime) : std::nullopt, c.usefulTime);
         EXPECT_EQ(LogLines(), c.log);
@@ -191,6 +191,6 @@ TEST_F(BuffStack, AddAfterADecreaseInTheSameFrameStartsAfresh) {
     BaseBuff* b = e->FindBuffBehaviour("buff_weak");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->usefulTime, 3);
-    EXPECT_EQ(e->buffDic.count("buff_weak"), 1u);
+    EXPECT_TRUE(e->HasBuff("buff_weak"));
     EXPECT_EQ(e->gameObject()->GetComponents<BaseBuff>().size(), 1u);
 }

@@ -65,7 +65,7 @@ TEST_F(EntityTimed, BurstReplaysDiscardedAttacks) {
     Player* player = MakePlayer();
     Entity* monster = MakeMonster(30, 30);
     w.ClearLog();
-    EventCenterMgr::GetInstance().EventTrigger<std::map<std::string, int>>(
+    EventCenterMgr::GetInstance().EventTrigger<OrderedDic<int>>(
         "执行B-039爆发卡", {{"A_001", 2}, {"A_002", 3}, {"B_999", 1}});
     ASSERT_TRUE(w.RunUntil([&] { return monster->curHealth() <= 20; }, 2));
     w.Play(0.5);
@@ -149,7 +149,7 @@ TEST_F(EntityTimed, BuffPanelOpensBesideItsCombatantAndToggles) {
     for (Entity* e : {static_cast<Entity*>(player), monster}) {
         SCOPED_TRACE(e->IsPlayer());
         e->ToggleBuffPanel();
-        engine::GameObject* panel = e->buffPanelInstance;
+        engine::GameObject* panel = e->buffPanelInstance.get();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->name, "BUFFPanel");
         EXPECT_EQ(panel->transform()->parent(), e->transform());

@@ -38,7 +38,7 @@ TEST_F(MonsterTest, MaximumHealthIsDrawnFromMinInclusiveToMaxExclusiveAndFillsTh
 }
 
 TEST_F(MonsterTest, StartingBuffsFollowTheNameTheMonsterIsCreatedWith) {
-    const std::vector<std::pair<std::string, std::map<std::string, int>>> cases = {
+    const std::vector<std::pair<std::string, OrderedDic<int>>> cases = {  // buffs in the order gained
         {"M_N_4", {{"buff_hallucinogenic", 1}}},
         {"M_N_5", {{"buff_collect", 1}}},
         {"M_N_6", {{"buff_petrochemical", 3}}},
