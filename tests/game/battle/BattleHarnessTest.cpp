@@ -3,9 +3,12 @@
 // and the next deal.
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleFixture.h"
+#include "game/battle/panels/AbandonPanel.h"
 
 namespace {
 
@@ -40,6 +43,24 @@ protected:
         std::vector<std::string> names;
         for (auto& c : CardManager::Instance().GetCards()) names.push_back(c->cardName);
         return names;
+    }
+
+    // A press and release of the mouse at the centre of the object's rectangle, as a player taps it.
+    void Tap(engine::GameObject* target) {
+        engine::Vector3 corners[4];
+        static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners(corners);
+        engine::Input::QueuePointer({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        w.Step();
+        engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
+        w.Step();
+        engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+        w.Step();
+    }
+    void PressKey(engine::KeyCode key) {
+        engine::Input::QueueKey(key, true);
+        w.Step();
+        engine::Input::QueueKey(key, false);
+        w.Step();
     }
 
     testing_support::HeadlessWorld w;
@@ -153,6 +174,64 @@ TEST_F(BattleHarness, RestartReopensTheBattleAndPaysTheRecordedBonus) {
     EXPECT_EQ(GameDataMgr::GetInstance().GetMaxHp(), 83);
     EXPECT_TRUE(w.Logged("加最大生命值3"));
     EXPECT_EQ(Hand().size(), 6u);
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+// Both sides' buff panels open and close from a tap on the figure or the H key, and the fight's end
+// leaves none of them over the next screens.
+TEST_F(BattleHarness, ATapOrTheKeyTogglesEachSidesBuffPanelAndTheFightsEndClosesThem) {
+    EventCenterMgr::GetInstance().EventTrigger("进入战斗");
+    w.Step(2);
+    auto open = [](Entity* e) { return e->buffPanelInstance != nullptr; };
+    Tap(player->gameObject());
+    EXPECT_TRUE(open(player));
+    EXPECT_FALSE(open(enemy));
+    Tap(player->gameObject());
+    EXPECT_FALSE(open(player));
+
+    Tap(player->gameObject());
+    PressKey(engine::KeyCode::H);  // each side's panel changes state
+    EXPECT_FALSE(open(player));
+    EXPECT_TRUE(open(enemy));
+    PressKey(engine::KeyCode::H);
+    EXPECT_TRUE(open(player));
+    EXPECT_FALSE(open(enemy));
+
+    Tap(enemy->gameObject());
+    ASSERT_TRUE(open(player) && open(enemy));
+    EventCenterMgr::GetInstance().EventTrigger("怪物消失完毕");
+    w.Step(1);
+    EXPECT_FALSE(open(player));
+    EXPECT_FALSE(open(enemy));
+    EXPECT_EQ(engine::GameObject::Find("BUFFPanel"), nullptr);
+
+    // Leaving the battle closes the player's panel too (the end panel now covers the figure).
+    player->ToggleBuffPanel();
+    ASSERT_TRUE(open(player));
+    EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+    w.Step(1);
+    EXPECT_FALSE(open(player));
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+// Opening the battle again over an open one (key P, or a restart) takes the old screen's side panels
+// with it: one discard pile hears the burst.
+TEST_F(BattleHarness, AReplacedScreenLeavesOneDiscardPileListening) {
+    EventCenterMgr::GetInstance().EventTrigger("进入战斗");
+    w.Step(2);
+    PressKey(engine::KeyCode::P);
+    w.Step(2);
+    EventCenterMgr::GetInstance().EventTrigger("重新开始一回合");
+    w.Step(3);
+    int bursts = 0;
+    int owner = 0;
+    EventCenterMgr::GetInstance().AddEventListener<OrderedDic<int>>("执行B-039爆发卡", &owner, "rec",
+                                                                    [&bursts](const OrderedDic<int>&) { ++bursts; });
+    EventCenterMgr::GetInstance().EventTrigger("触发B-039爆发");
+    EXPECT_EQ(bursts, 1);
+    size_t piles = 0;
+    for (auto* pile : w.world().FindObjectsOfTypeAll<AbandonPanel>()) piles += !pile->IsPendingDestroy();
+    EXPECT_EQ(piles, 1u);
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
 }
 

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/ui/Button.h"
+#include "game/battle/panels/ChooseCardRewardPanel.h"
+#include "game/battle/panels/OneRoundOverPanel.h"
 #include "game/rundata/GameDataMgr.h"
 #include "tests/game/GameServices.h"
 #include "tests/game/battle/ScriptedPlayer.h"
@@ -46,6 +49,57 @@ TEST_P(CommonFight, TheScriptedPlayerFightsTheGroupToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Groups, CommonFight,
                          ::testing::Values(FightCase{1, 11}, FightCase{2, 20}, FightCase{3, 33}, FightCase{4, 44}),
                          [](const auto& info) { return "Group" + std::to_string(info.param.group); });
+
+// A fight that ends by a flight (the treasure toad lures itself away before the scripted player can
+// finish it) and one that ends by a kill: either way the run keeps the health the player fought down
+// to, and the end panel's reward can be taken.
+TEST(CommonFightEnding, AFlightAndAKillBothKeepThePlayersHealthAndOfferTheReward) {
+    struct Case {
+        int group;
+        unsigned seed;
+        bool byFlight;
+    };
+    for (const Case c : {Case{3, 2, true}, Case{1, 1, false}}) {  // seeds in which the player is hurt
+        SCOPED_TRACE("group " + std::to_string(c.group));
+        game_test::ResetServices();
+        {
+            battle_script::Fight f(c.group, c.seed);
+            ASSERT_TRUE(f.Ready());
+            const int startHealth = GameDataMgr::GetInstance().GetInitialHp();
+            ASSERT_TRUE(f.Play());
+            ASSERT_FALSE(f.died);
+            EXPECT_EQ(f.fled, c.byFlight);
+            Player* player = f.player();
+            ASSERT_NE(player, nullptr);
+            EXPECT_LT(player->curHealth(), static_cast<float>(startHealth)) << "the player took damage";
+            EXPECT_EQ(GameDataMgr::GetInstance().GetInitialHp(), static_cast<int>(player->curHealth()));
+            ASSERT_TRUE(TimeManager::Instance->isOver);
+
+            // The end panel's reward: three cards offered, one taken into the collection.
+            f.w.Step(2);
+            auto* panel = f.w.world().FindObjectOfType<OneRoundOverPanel>();
+            ASSERT_NE(panel, nullptr);
+            panel->btnEventChooseCard->onClick.Invoke();
+            ChooseCardRewardPanel* reward = panel->chooseCardPanel.get();
+            ASSERT_NE(reward, nullptr);
+            ASSERT_FALSE(reward->cards.empty());
+            engine::GameObject* offered = reward->cards.front().get();
+            const std::string name = offered->name;
+            auto& data = GameDataMgr::GetInstance();
+            const int* had = data.GetCardDic().Find(data.prefix + name);
+            const int before = had ? *had : 0;
+            const int power = TimeManager::Instance->curPower;
+            f.w.Step(1);
+            engine::PointerEventData tap;
+            offered->GetComponent<CardClickHandler>()->OnPointerClick(tap);
+            const int* now = data.GetCardDic().Find(data.prefix + name);
+            EXPECT_EQ(now ? *now : 0, before + 1);
+            EXPECT_EQ(TimeManager::Instance->curPower, power) << "a reward never enters the play queue";
+            for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
+        }
+        game_test::ResetServices();
+    }
+}
 
 // Many seeds per group: every fight comes to an end, won or lost, without an error and without the
 // round clock stalling. It also prints the group's record, the figures of assets/README.md's balance

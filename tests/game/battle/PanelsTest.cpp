@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleFixture.h"
+#include "game/battle/CardClickHandler.h"
 #include "game/battle/panels/AbandonPanel.h"
 #include "game/battle/panels/CardGroupPanel.h"
 #include "game/battle/panels/ChangeCardPostionPanel.h"
@@ -227,6 +228,45 @@ TEST_F(ExchangePanel, ReturningACardAndAddingItAgainMovesItToTheBack) {
     EXPECT_EQ(Names(deck().playerSelectedCards), (std::vector<std::string>{"U_003", "Y", "X"}));
 }
 
+// A round halted after the clock paid a point on X (a monster died mid-round): X goes back to the
+// hand whole, and the budget gives back only the point still owed on it.
+TEST_F(ExchangePanel, APartlyPaidCardGoesBackWholeAndGivesBackOnlyWhatIsOwed) {
+    x->curHealth -= 1;  // what one tick of the clock does to the front card
+    clock->curPower -= 1;
+    ASSERT_EQ(clock->curPower, 5);
+    ASSERT_EQ(panel->RemoveOneCardOutChangeArea(x), x);
+    EXPECT_EQ(clock->curPower, 4) << "U_003 and Y still owe 1 + 3";
+    EXPECT_EQ(x->curHealth, 2);
+    panel->AddOneCardToChangeArea(x);
+    panel->ClosePanel();
+    EXPECT_EQ(clock->curPower, 6);
+}
+
+// The area takes hand cards only: not what stays queued (the omen), and not a cost-0 card, which
+// would take no tick in the queue and be dropped unplayed.
+TEST_F(ExchangePanel, TheAreaRefusesQueuedAndCostZeroCards) {
+    ASSERT_EQ(panel->RemoveOneCardOutChangeArea(y), y);
+    ASSERT_EQ(clock->curPower, 3);
+    BaseCard* omen = deck().playerSelectedCards.front().get();
+    ASSERT_EQ(omen->cardName, "U_003");
+    struct Case {
+        BaseCard* card;
+        const char* line;
+    };
+    z->consume = 0;
+    for (const Case& c : {Case{omen, "已在出牌队列中的卡不能再加入交换区"}, Case{z, "0费卡不能加入交换区，请在手牌中直接打出"}}) {
+        SCOPED_TRACE(c.card->cardName);
+        w.ClearLog();
+        panel->AddOneCardToChangeArea(c.card);
+        EXPECT_TRUE(w.Logged(c.line));
+        EXPECT_EQ(clock->curPower, 3);
+        EXPECT_EQ(Area(), (std::vector<BaseCard*>{x}));
+        EXPECT_FALSE(c.card->isChangePositon);
+    }
+    panel->ClosePanel();
+    EXPECT_EQ(Names(deck().playerSelectedCards), (std::vector<std::string>{"U_003", "X"}));
+}
+
 // The round trip: X goes back to the hand, U_003 never left, the queue is U_003, Y, and curPower has
 // given X's cost back. The close button and the battle's closing rebuild the queue alike.
 class ExchangeRoundTrip : public ExchangePanel, public ::testing::WithParamInterface<bool> {};
@@ -324,6 +364,45 @@ TEST_F(RewardPanels, SkippingKeepsTheOfferAndAMissingTemplateIsLeftOut) {
     EXPECT_EQ(firstObject, nullptr);
     EXPECT_TRUE(over->btnEventChooseCard->gameObject()->activeSelf());
     EXPECT_EQ(Shown(PressChooseCard()), (std::vector<std::string>{"R3", "R1"}));
+}
+
+// Reward cards are only taken, and only once the fight is over; then nothing else is taken. Before
+// the end a click on a reward card neither queues it nor spends budget.
+TEST_F(RewardPanels, OnlyARewardCardIsTakenAndOnlyOnceTheFightIsOver) {
+    Offer({"R1", "R2", "R3"});
+    ChooseCardRewardPanel* reward = PressChooseCard();
+    ASSERT_EQ(reward->cards.size(), 3u);
+    Card({"H", 1});
+    OpenBattle();  // a hand of H, in planning
+    BaseCard* hand = InHand("H");
+    ASSERT_NE(hand, nullptr);
+    auto click = [](BaseCard* card) {
+        auto* handler = card->GetComponent<CardClickHandler>();
+        if (!handler) handler = card->gameObject()->AddComponent<CardClickHandler>();
+        engine::PointerEventData data;
+        handler->OnPointerClick(data);
+    };
+    auto collected = [](const std::string& name) {
+        auto& data = GameDataMgr::GetInstance();
+        const int* n = data.GetCardDic().Find(data.prefix + name);
+        return n ? *n : 0;
+    };
+    BaseCard* r1 = reward->cards[0]->GetComponent<BaseCard>();
+    ASSERT_TRUE(clock->planCard && !clock->isOver);
+    click(r1);
+    EXPECT_EQ(clock->curPower, 0);
+    EXPECT_TRUE(deck().playerSelectedCards.empty());
+    EXPECT_EQ(collected("R1"), 0);
+    EXPECT_NE(reward->cards[0], nullptr);
+
+    clock->isOver = true;
+    click(hand);
+    EXPECT_EQ(collected("H"), 1) << "the one copy the collection already held";
+    EXPECT_EQ(clock->curPower, 0);
+    click(r1);
+    EXPECT_EQ(collected("R1"), 1);
+    w.Step(1);
+    EXPECT_EQ(over->btnEventChooseCard->gameObject()->activeSelf(), false);
 }
 
 TEST(RewardOffer, OfferedPathsNameTheirTemplate) {

@@ -100,6 +100,45 @@ TEST_F(RoundClock, RoundEndStillRunsWhenTheSixthTickFallsOnAMonsterDeath) {
     EXPECT_EQ(deck().GetCards().size(), 6u);
 }
 
+// The battle closed during the sixth tick's wait, or the player dead mid-round: no further tick, no
+// round end, no hand dealt to a screen that is gone or to a dead player, and no confirm restarts it.
+TEST_F(RoundClock, ClosingTheBattleOrThePlayersDeathStopsTheRound) {
+    enum class Stop { Close, Death };
+    for (Stop stop : {Stop::Close, Stop::Death}) {
+        SCOPED_TRACE(stop == Stop::Close ? "the battle closes at tick 6" : "the player dies at tick 3");
+        game_test::ResetServices();
+        auto& data = GameDataMgr::GetInstance();
+        data.SetMaxHp(80);
+        data.SetInitialHp(80);
+        for (int i = 0; i < 8; ++i) Card({"C" + std::to_string(i), 1});
+        BuildScene();
+        OpenBattle();
+        seen.clear();
+        Record({"回合加一", "牌展开", "结算buff"});
+        Confirm();
+        const int at = stop == Stop::Close ? 6 : 3;
+        ASSERT_TRUE(w.RunUntil([&] { return clock->count == at; }, 10));
+        if (stop == Stop::Close) {
+            EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+        } else {
+            player->SetCurHealth(0);
+        }
+        w.Play(4);
+        if (main->gamePanel) Confirm();
+        w.Play(4);
+        EXPECT_EQ(CountSeen("结算buff"), at) << "no tick after the stop";
+        EXPECT_EQ(CountSeen("回合加一"), 0);
+        EXPECT_EQ(CountSeen("牌展开"), 0) << "no new hand";
+        EXPECT_EQ(clock->round, 0);
+        EXPECT_FALSE(clock->executeTimeCount);
+        EXPECT_FALSE(clock->planCard);
+        EXPECT_TRUE(w.Errors().empty());
+        for (const char* name : {"Canvas", "TimeManager", "Main"})
+            if (engine::GameObject* obj = engine::GameObject::Find(name)) engine::Destroy(obj);
+        w.Step(1);
+    }
+}
+
 TEST_F(RoundClock, HaltedRoundResumesWithOneRoutine) {
     OpenWith({{"X6", 6}});
     BaseCard* card = InHand("X6");

@@ -46,6 +46,7 @@ struct Fight {
     Main* main = nullptr;
     bool over = false;  // "怪物消失完毕": the room's last monster is gone
     bool died = false;  // "人物死了"
+    bool fled = false;  // "逃跑了": a monster ran, which ends the room
     int rounds = 0;     // rounds begun, the first included
 
     Fight(int group, unsigned seed) {
@@ -59,6 +60,7 @@ struct Fight {
         auto& events = EventCenterMgr::GetInstance();
         events.AddEventListener("怪物消失完毕", harness, "scripted-fight-over", [this] { over = true; });
         events.AddEventListener("人物死了", harness, "scripted-fight-died", [this] { died = true; });
+        events.AddEventListener("逃跑了", harness, "scripted-fight-fled", [this] { fled = true; });
         harness->OpenBattle(group);
         w.Step(3);
     }

@@ -194,3 +194,23 @@ TEST_F(BuffStack, AddAfterADecreaseInTheSameFrameStartsAfresh) {
     EXPECT_TRUE(e->HasBuff("buff_weak"));
     EXPECT_EQ(e->gameObject()->GetComponents<BaseBuff>().size(), 1u);
 }
+
+// The life-steal row only shows vampireValue: lowering the row lowers the steal by what left the row.
+TEST_F(BuffStack, LoweringLifeStealLowersTheStealWithIt) {
+    struct Case {
+        int decrease;
+        int rowAfter;  // 0: the row is gone
+        int stealAfter;
+    };
+    for (const Case& c : {Case{1, 2, 2}, Case{3, 0, 0}, Case{7, 0, 0}}) {
+        SCOPED_TRACE(c.decrease);
+        Entity* e = MakeMonster();
+        e->vampireValue += 3;  // what a life-steal card does, with the row
+        e->AddOrIncreaseBuff("buff_sukblud", 3);
+        e->DecreaseBuff("buff_sukblud", c.decrease);
+        EXPECT_EQ(e->BuffLevel("buff_sukblud"), c.rowAfter);
+        EXPECT_EQ(e->vampireValue, c.stealAfter);
+        engine::Destroy(e->gameObject());
+        w.Step(1);
+    }
+}

@@ -79,6 +79,19 @@ TEST_F(EntityTimed, BurstReplaysDiscardedAttacks) {
     EXPECT_TRUE(w.Errors().empty());
 }
 
+// The burst plays the pile in the order the cards reached it, not by name.
+TEST_F(EntityTimed, BurstFollowsTheDiscardOrder) {
+    MakePlayer();
+    MakeMonster(60, 60);
+    w.ClearLog();
+    EventCenterMgr::GetInstance().EventTrigger<OrderedDic<int>>("执行B-039爆发卡", {{"B_015", 1}, {"A_001", 1}});
+    w.Play(0.5);
+    std::vector<std::string> played;
+    for (const auto& line : w.log())
+        if (line.text.rfind("执行第 ", 0) == 0) played.push_back(line.text);
+    EXPECT_EQ(played, (std::vector<std::string>{"执行第 1 张攻击卡: B_015", "执行第 2 张攻击卡: A_001"}));
+}
+
 TEST_F(EntityTimed, MissingCardTemplateIsReportedAndSkipped) {
     Player* player = MakePlayer();
     player->atkCardsSet.insert("B_999");

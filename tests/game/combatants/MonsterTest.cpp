@@ -236,9 +236,8 @@ TEST_F(MonsterTest, FleesDuringPlanningOnlyWhenHealthIsBelowThreeTimesItsIntenti
         auto& events = EventCenterMgr::GetInstance();
         events.AddEventListener("逃跑了", m, "rec", [&fled] { ++fled; });
         events.AddEventListener("怪物消失完毕", m, "rec", [&gone] { ++gone; });
-        clock->planCard = c.planning;
-        w.Step(1);  // one frame of planning: at most one flight starts
-        clock->planCard = false;
+        clock->planCard = c.planning;  // planning lasts the whole flight: the monster still flees once
+        w.Step(1);
         EXPECT_EQ(fled, c.flees ? 1 : 0);
         w.Play(0.9);
         EXPECT_FALSE(m->animator->GetBool("Quit"));
@@ -248,6 +247,10 @@ TEST_F(MonsterTest, FleesDuringPlanningOnlyWhenHealthIsBelowThreeTimesItsIntenti
         EXPECT_EQ(gone, 0);
         w.Play(0.3);
         EXPECT_EQ(gone, c.flees ? 1 : 0);
+        w.Play(2);
+        EXPECT_EQ(fled, c.flees ? 1 : 0);
+        EXPECT_EQ(gone, c.flees ? 1 : 0);
+        clock->planCard = false;
         engine::Destroy(m->gameObject());
         w.Step(1);
     }
@@ -304,6 +307,23 @@ TEST_F(MonsterTest, OnlyTheCoinCollectorGivesItsCoinsBackWhenItDies) {
         EventCenterMgr::GetInstance().EventTrigger("退出战斗");
         w.Step(1);
     }
+}
+
+// A death the spawner refuses (no spawner here) leaves the monster where it is: it still dies only
+// once, and the robber's coins come back once.
+TEST_F(MonsterTest, AMonsterWhoseDeathIsRefusedDiesOnceAndRefundsOnce) {
+    MonsterTemplate({.name = "M_N_5", .groups = {{}}});
+    clock = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    Monster* m = Spawn("M_N_5");
+    m->collectedMoney = 13;
+    const int before = GameDataMgr::GetInstance().GetMoney();
+    w.ClearLog();
+    m->SetCurHealth(0);
+    w.Play(1);
+    EXPECT_EQ(GameDataMgr::GetInstance().GetMoney(), before + 13);
+    int deaths = 0;
+    for (const auto& line : w.log()) deaths += line.text == "怪物死啦";
+    EXPECT_EQ(deaths, 1);
 }
 
 // ------------------------------------------------------------------ the dispatchers

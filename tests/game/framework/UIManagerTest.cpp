@@ -123,8 +123,13 @@ TEST_F(Panels, ControlsAreFoundByObjectNameAndKindAndClicksArriveByName) {
     auto* image = panel->GetControl<engine::Image>("CloseBtn");
     ASSERT_NE(button, nullptr);
     ASSERT_NE(image, nullptr);
+    w.ClearLog();
     EXPECT_EQ(panel->GetControl<engine::Text>("CloseBtn"), nullptr);
     EXPECT_EQ(panel->GetControl<engine::Button>("Nope"), nullptr);
+    // A lookup that finds nothing says which panel missed which name.
+    EXPECT_EQ(w.Lines(engine::LogType::Warning),
+              (std::vector<std::string>{"面板 " + panel->gameObject()->name + " 找不到控件 CloseBtn",
+                                        "面板 " + panel->gameObject()->name + " 找不到控件 Nope"}));
     EXPECT_EQ(panel->controllerDic.count("Hidden"), 0u) << "inactive objects are not collected";
 
     button->onClick.Invoke();

@@ -183,6 +183,80 @@ TEST_F(MonsterGenerateMgrTest, RoomEndRecordsB026AtHalfHealthAndPaysConbleeding)
     }
 }
 
+// A flight ends the room as its last death would, in the same order: the B_026 record, the
+// bleeding, "怪物消失完毕" once, the player's health kept, the fight over. The monster behind the one
+// that fled is never met.
+TEST_F(MonsterGenerateMgrTest, AFlightEndsTheRoomThroughTheRoomEnd) {
+    BuildMonsterBattle();
+    CommonRoom({"E1", "E2"}, {1, 2});
+    auto& data = GameDataMgr::GetInstance();
+    data.SetMaxHp(80);
+    std::vector<std::string> order;
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener<std::pair<std::string, int>>("切换房间", player, "rec",
+                                                         [&](const std::pair<std::string, int>&) { order.push_back("切换房间"); });
+    events.AddEventListener("怪物消失完毕", player, "rec", [&] {
+        order.push_back("怪物消失完毕 max " + std::to_string(data.GetMaxHp()) + (clock->isOver ? " over" : ""));
+    });
+    events.AddEventListener("逃跑了", player, "rec", [&] { order.push_back("逃跑了"); });
+    Open();
+    Monster* coward = Active();
+    ASSERT_NE(coward, nullptr);
+    player->SetCurHealth(57.6f);
+    player->changeRoomEffectCard = {"B_026"};
+    player->AddOrIncreaseBuff("buff_conbleeding", 2);
+    coward->AddOrIncreaseBuff("buff_intentiontoflee", 5);
+    coward->SetCurHealth(10);
+    ASSERT_TRUE(clock->planCard);
+    w.Play(4.5);  // the whole flight, planning all along
+    EXPECT_EQ(order, (std::vector<std::string>{"逃跑了", "切换房间", "怪物消失完毕 max 78"}));
+    EXPECT_TRUE(clock->isOver);
+    EXPECT_FALSE(clock->executeTimeCount);
+    EXPECT_EQ(data.GetInitialHp(), 57);
+    EXPECT_TRUE(player->changeRoomEffectCard.empty());
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("E2"), nullptr);
+    EXPECT_TRUE(MonsterGenerateMgr::Instance->activeMonsters.empty());
+    w.Play(2);
+    EXPECT_EQ(order.size(), 3u) << "nothing ends twice";
+    EXPECT_TRUE(w.Errors().empty());
+}
+
+// What B_026 records at a room's end is paid when the next battle opens: the maximum health +3 on
+// the player and in the run. A room left a point below half pays nothing at the next opening.
+TEST_F(MonsterGenerateMgrTest, TheB026RecordIsPaidWhenTheNextBattleOpens) {
+    BuildMonsterBattle();
+    auto& data = GameDataMgr::GetInstance();
+    data.SetMaxHp(81);
+    data.SetInitialHp(81);
+    player->maxHealth = 81;
+    struct Room {
+        float health;  // at the room's end
+        int maxAfterNextOpening;
+    };
+    for (const Room& room : {Room{40, 84}, Room{41, 84}}) {  // 81 / 2 = 40 pays; 84 / 2 = 42, and 41 does not
+        SCOPED_TRACE(room.health);
+        encounter = {};
+        CommonRoom({"E1"}, {1});
+        Open();
+        player->changeRoomEffectCard = {"B_026"};
+        player->SetCurHealth(room.health);
+        Active()->SetCurHealth(0);
+        w.Step(3);
+        ASSERT_TRUE(clock->isOver);
+        EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+        w.Step(1);
+        w.ClearLog();
+        Open();
+        EXPECT_EQ(player->maxHealth, room.maxAfterNextOpening);
+        EXPECT_EQ(data.GetMaxHp(), room.maxAfterNextOpening);
+        EXPECT_EQ(w.Logged("加最大生命值3"), room.health == 40);
+        EXPECT_TRUE(main->dontMoveBuff.empty());
+        EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+        w.Step(1);
+    }
+}
+
 TEST_F(MonsterGenerateMgrTest, HardRoomsUseEachOfTheFourEncountersOnceBeforeAnyAgain) {
     for (int i = 0; i < 6; ++i) {
         const std::string name = "H" + std::to_string(i);
