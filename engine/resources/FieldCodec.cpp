@@ -131,6 +131,23 @@ bool FieldCodec<Color>::Read(const Json& value, Color& out, FieldReader& reader)
     return true;
 }
 
+bool FieldCodec<AnimationCurve>::Read(const Json& value, AnimationCurve& out, FieldReader& reader) {
+    const char* what = "a key [time, value] or [time, value, inTangent, outTangent]";
+    if (!value.is_array()) return reader.Fail(std::string("expected a list of keys, each ") + what + ", " + Got(value));
+    out.keys.clear();
+    for (size_t i = 0; i < value.size(); ++i) {
+        reader.Enter(std::to_string(i));
+        const Json& key = value[i];
+        float v[4] = {0, 0, 0, 0};
+        if (!key.is_array() || key.size() == 3 || !ReadNumbers(key, v, 2, 4, "", what, reader))
+            return reader.Fail(std::string("expected ") + what + ", " + Got(key));
+        if (!out.keys.empty() && v[0] < out.keys.back().time) return reader.Fail("keys must come in time order");
+        out.keys.push_back({v[0], v[1], v[2], v[3]});
+        reader.Leave();
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- enums
 
 void FillEnumTable(EnumTable& table, const char* enumName, const char* valueNames, std::vector<int64_t> values) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -50,6 +51,10 @@ template <> struct FieldCodec<Vector2> : PlainCodec<Vector2> { static bool Read(
 template <> struct FieldCodec<Vector3> : PlainCodec<Vector3> { static bool Read(const Json&, Vector3&, FieldReader&); };
 // [r, g, b(, a)] or {"r": .., "g": .., "b": .., "a": ..}, channels 0..1, alpha 1 if left out.
 template <> struct FieldCodec<Color> : PlainCodec<Color> { static bool Read(const Json&, Color&, FieldReader&); };
+// A list of keys in time order, each [time, value] or [time, value, inTangent, outTangent].
+template <> struct FieldCodec<AnimationCurve> : PlainCodec<AnimationCurve> {
+    static bool Read(const Json& value, AnimationCurve& out, FieldReader& reader);
+};
 
 // --- enums: REGISTER_ENUM(E, a, b, c) names the values; JSON gives a name or a registered number ---
 
