@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -39,6 +40,25 @@ void BasePanel::FindChildrenControl() {
         else if constexpr (std::is_same_v<T, engine::Toggle>)
             control->onValueChanged.AddListener([this, name](bool value) { OnValueChanged(name, value); });
     }
+}
+
+namespace {
+
+engine::GameObject* FindBelow(engine::Transform* t, const std::string& name) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Transform* child = t->GetChild(i);
+        if (child->gameObject()->name == name) return child->gameObject();
+        if (engine::GameObject* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* BasePanel::GetChildObject(const std::string& objectName) const {
+    if (engine::GameObject* found = FindBelow(transform(), objectName)) return found;
+    ReportMissingControl(objectName);
+    return nullptr;
 }
 
 void BasePanel::ReportMissingControl(const std::string& controlName) const {

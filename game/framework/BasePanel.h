@@ -22,6 +22,9 @@ public:
     // The first control of kind T under that name; a missing one is reported (panel and name) and null.
     template <class T>
     T* GetControl(const std::string& controlName) const;
+    // The first object of that name below the panel, shown or hidden (depth first); a missing one is
+    // reported like a missing control, and null.
+    engine::GameObject* GetChildObject(const std::string& objectName) const;
 
     virtual void ShowMe() {}
     virtual void HideMe() {}

@@ -38,6 +38,14 @@ void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& cards) {
     cards.clear();
 }
 
+void DestroyChildren(engine::GameObject* father) {
+    if (!father) return;
+    std::vector<engine::Ref<engine::GameObject>> children;
+    engine::Transform* t = father->transform();
+    for (int i = 0; i < t->childCount(); ++i) children.emplace_back(t->GetChild(i)->gameObject());
+    DestroyAll(children);
+}
+
 void FitContentToGrid(engine::GameObject* father) {
     if (!father) return;
     auto* grid = father->GetComponent<engine::GridLayoutGroup>();

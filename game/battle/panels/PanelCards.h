@@ -24,6 +24,9 @@ void PlaceUnder(engine::GameObject* card, engine::GameObject* father);
 // frame's end, so a panel refilled in the same frame lays out only its new cards.
 void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& cards);
 
+// The same for every child of father (whatever they are).
+void DestroyChildren(engine::GameObject* father);
+
 // A scrolling content whose grid has a fixed column count grows to the rows its cards need, so the
 // scroll view can reach the last row.
 void FitContentToGrid(engine::GameObject* father);
