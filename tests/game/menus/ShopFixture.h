@@ -20,6 +20,7 @@
 #include "game/battle/CardClickHandler.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/UIManager.h"
+#include "game/menus/DeleteCardsPanel.h"
 #include "game/menus/MerchantPanel.h"
 #include "game/rundata/GameDataMgr.h"
 #include "platform/sdl/Offscreen.h"
@@ -45,6 +46,8 @@ inline void ResetShop() {
     game_test::ResetServices();
     UIManager::DestroyInstanceForTests();
     MerchantPanel::ResetStore();
+    DeleteCardsPanel::Cardname.clear();
+    DeleteCardsPanelOther::Cardname.clear();
     CardClickHandler::shopActions = {};
 }
 
