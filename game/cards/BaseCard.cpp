@@ -60,13 +60,6 @@ void BaseCard::Awake() {
     curHealth = consume;
 }
 
-void BaseCard::FinishStart(E_Type_Card type, E_Type_PowerUI tier) {
-    cardType = type;
-    cardUIType = tier;
-    FillText();
-    ShowInitialPower();
-}
-
 void BaseCard::Start() {
     curHealth = consume;
     engine::Transform* root = transform();
@@ -102,6 +95,11 @@ void BaseCard::Start() {
         if (i < canUseMiddlePowerUI.size()) powerMiddleUIDic[canUseMiddlePowerUI[i]] = value;
         if (i < canUseAdvancedPowerUI.size()) powerAdvancedUIDic[canUseAdvancedPowerUI[i]] = value;
     }
+    cardName = gameObject()->name;
+    if (classKind_) cardType = *classKind_;
+    if (classTier_) cardUIType = *classTier_;
+    FillText();
+    ShowInitialPower();
 }
 
 std::vector<std::shared_ptr<engine::Sprite>>* BaseCard::TierPictures() {
@@ -154,6 +152,8 @@ void BaseCard::RestoreFullCost() {
 
 void BaseCard::FillText() {
     if (textCategory) textCategory->text = CategoryText(cardType);
+    if (const char* name = DisplayName(); name && textName) textName->text = name;
+    if (const char* text = Description(); text && Introduction) Introduction->text = text;
 }
 
 void BaseCard::UpdatePowerShow() {

@@ -12,10 +12,9 @@ public:
     float normalBaseAtk = 3;
     std::string buff_name_power = "buff_power";
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_103_001() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "我要发怒了"; }
+    const char* Description() const override { return "获得力量3"; }
 };
 
 // "安详的睡眠": 获得3点护盾
@@ -26,10 +25,9 @@ public:
     std::string buff_name_recover = "buff_recover";
     int level_recover = 1;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_103_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "安详的睡眠"; }
+    const char* Description() const override { return "获得3点护盾"; }
 };
 
 // "奋起反击": A strike of 2 or 3 whose faith save comes before strong.
@@ -37,7 +35,9 @@ class Card_Normal_M_N_103_003 : public BaseCard {
 public:
     float atk = 2;
 
-    void FillText() override;
+    Card_Normal_M_N_103_003() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "奋起反击"; }
+    const char* Description() const override { return "造成2-3点伤害"; }
 
 protected:
     void Start() override;

@@ -13,10 +13,9 @@ public:
     std::string buff_name_recover = "buff_recover";
     int level_recover = 3;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_104_001() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "生长"; }
+    const char* Description() const override { return "获得生命复苏3"; }
 };
 
 // "普通防御": 自身增加3点护盾
@@ -25,10 +24,9 @@ public:
     float normalDef = 3;
     float aimedDef = 6;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_104_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "普通防御"; }
+    const char* Description() const override { return "自身增加3点护盾"; }
 };
 
 // "毒气孢子": poisoningHurt is kept for the card's text; the poison's own rounds decide its damage.
@@ -39,8 +37,7 @@ public:
     int poisoningHurt = 2;
     float aimedDef = 3;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_104_003() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) { debuff = true; }
+    const char* DisplayName() const override { return "毒气孢子"; }
+    const char* Description() const override { return "给与目标中毒2"; }
 };

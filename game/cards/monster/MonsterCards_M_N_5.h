@@ -13,10 +13,9 @@ public:
     std::string buff_name_losecoins = "buff_losecoins";
     int level_losecoins = 99;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_105_001() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "此路是我开"; }
+    const char* Description() const override { return "造成2点伤害，并给予漏了口袋99"; }
 };
 
 // "刺拳": 造成2点伤害3次
@@ -29,10 +28,9 @@ public:
     int DamagePerHit() const override { return damagePerHit; }
     std::string AttackName() const override { return "刺拳"; }
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_105_002() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "刺拳"; }
+    const char* Description() const override { return "造成2点伤害3次"; }
 };
 
 // "突然一击": 造成3点伤害，并给予一蹶不振1
@@ -42,10 +40,9 @@ public:
     std::string buff_name_weak = "buff_weak";
     int level_weak = 1;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_105_003() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "突然一击"; }
+    const char* Description() const override { return "造成3点伤害，并给予一蹶不振1"; }
 };
 
 // "战略撤退": The text promises 6 shield; the ordinary form gives 3.
@@ -56,8 +53,7 @@ public:
     std::string buff_name_intentiontoflee = "buff_intentiontoflee";
     int level_intentiontoflee = 1;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_105_004() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "战略撤退"; }
+    const char* Description() const override { return "获得6点护盾，逃跑意图1"; }
 };

@@ -11,10 +11,9 @@ class Card_Normal_M_N_106_001 : public BaseCard {
 public:
     float atk = 15;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_106_001() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "岩石猛撞"; }
+    const char* Description() const override { return "造成15点伤害"; }
 };
 
 // "岩石防御": 获得15点护盾
@@ -23,8 +22,7 @@ public:
     float normalDef = 15;
     float aimedDef = 30;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_106_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "岩石防御"; }
+    const char* Description() const override { return "获得15点护盾"; }
 };

@@ -9,10 +9,9 @@
 // "跳舞": A dance: nothing but its log and the attack sounds.
 class Card_Normal_M_N_108_001 : public BaseCard {
 public:
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_108_001() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "跳舞"; }
+    const char* Description() const override { return "好看"; }
 };
 
 // "高歌": 获得5点护盾
@@ -21,10 +20,9 @@ public:
     float normalDef = 5;
     float aimedDef = 10;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_108_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "高歌"; }
+    const char* Description() const override { return "获得5点护盾"; }
 };
 
 // "诱惑": The lure: the toad readies its flight and strikes nothing.
@@ -33,8 +31,7 @@ public:
     std::string buff_name_intentiontoflee = "buff_intentiontoflee";
     int level_intentiontoflee = 100;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_M_N_108_003() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "诱惑"; }
+    const char* Description() const override { return "造成0点伤害，获得逃跑意图100"; }
 };

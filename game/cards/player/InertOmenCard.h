@@ -5,18 +5,8 @@
 
 class InertOmenCard : public BaseCard {
 protected:
-    explicit InertOmenCard(E_Type_PowerUI tier) : tier_(tier) {
+    explicit InertOmenCard(E_Type_PowerUI tier) : BaseCard(E_Type_Card::Omen, tier) {
         isBlocked = true;
         isConsumables = true;
     }
-    void Start() override {
-        BaseCard::Start();
-        cardName = gameObject()->name;
-        isBlocked = true;
-        isConsumables = true;
-        FinishStart(E_Type_Card::Omen, tier_);
-    }
-
-private:
-    E_Type_PowerUI tier_;
 };

@@ -10,10 +10,8 @@ class Card_Normal_Atk_A_001 : public BaseCard {
 public:
     float atk = 5;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Atk_A_001() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "对选中单位造成5点伤害"; }
 };
 
 // "普通防御": shield for the player, twice as much when it wins the aim rule.
@@ -23,8 +21,6 @@ public:
     float aimedDef = 6;
     std::string buff_name = "buff_shield";
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_A_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "普通防御：自身增加3点护盾"; }
 };

@@ -7,12 +7,13 @@
 class Card_Normal_Omen_U_003 : public InertOmenCard {
 public:
     Card_Normal_Omen_U_003() : InertOmenCard(E_Type_PowerUI::normal) {}
-    void FillText() override;
+    const char* Description() const override { return "出现在手卡中自动加入出牌区顶层，消耗"; }
 };
 
 // "冻伤": added to the player's deck by a monster card.
 class Card_Normal_Omen_U_007 : public InertOmenCard {
 public:
     Card_Normal_Omen_U_007() : InertOmenCard(E_Type_PowerUI::normal) {}
-    void FillText() override;
+    const char* DisplayName() const override { return "冻伤"; }
+    const char* Description() const override { return "抽到后自动加入出牌区顶层"; }
 };

@@ -21,20 +21,22 @@ public:
     std::string buff_name_moon = "buff_moon";
 
 protected:
-    explicit FangStanceCard(int thornsLevel) : buff_Thorns_Of_Retaliation_Level(thornsLevel) { isConsumables = true; }
-    void Start() override;
+    explicit FangStanceCard(int thornsLevel)
+        : BaseCard(E_Type_Card::propCard, E_Type_PowerUI::normal), buff_Thorns_Of_Retaliation_Level(thornsLevel) {
+        isConsumables = true;
+    }
 };
 
 // "兽之獠牙（阳）": strength and thorns for a long bleed; the sun raises life steal.
 class Card_Normal_Prop_B_003 : public FangStanceCard {
 public:
     Card_Normal_Prop_B_003() : FangStanceCard(3) {}
-    void FillText() override;
+    const char* Description() const override { return "（固有）获得反伤荆棘1，流血99，力量1，阳状态1，打出后获得兽之獠牙（阴）"; }
 };
 
 // "兽之獠牙（阴）": undoes the sun stance; the moon blunts hits taken and lowers life steal.
 class Card_Normal_Prop_B_004 : public FangStanceCard {
 public:
     Card_Normal_Prop_B_004() : FangStanceCard(1) {}
-    void FillText() override;
+    const char* Description() const override { return "（固有）获得反伤荆棘1，阴状态1，失去流血99，力量1，阳状态，打出后获得兽之獠牙（阳），消耗"; }
 };
