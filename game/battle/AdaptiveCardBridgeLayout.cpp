@@ -13,6 +13,7 @@
 #include "game/battle/CardManager.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
 
 REGISTER_COMPONENT(AdaptiveCardBridgeLayout, FIELD(HandCardArea), FIELD(maxBridgeWidth), FIELD(maxBridgeHeight),
@@ -42,14 +43,14 @@ void AdaptiveCardBridgeLayout::Awake() {
     Instance = this;
     if (!bridgeParent) bridgeParent = transform();
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("牌展开", this, &AdaptiveCardBridgeLayout::StartCardShow);
-    events.AddEventListener("添加一张反击卡到手牌区域", this, &AdaptiveCardBridgeLayout::AddSpecificCard);
+    events.AddEventListener(EventName::HandSpread, this, &AdaptiveCardBridgeLayout::StartCardShow);
+    events.AddEventListener(EventName::AddCounterCardToHand, this, &AdaptiveCardBridgeLayout::AddSpecificCard);
 }
 
 void AdaptiveCardBridgeLayout::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("牌展开", this, &AdaptiveCardBridgeLayout::StartCardShow);
-    events.RemoveEventListener("添加一张反击卡到手牌区域", this, &AdaptiveCardBridgeLayout::AddSpecificCard);
+    events.RemoveEventListener(EventName::HandSpread, this, &AdaptiveCardBridgeLayout::StartCardShow);
+    events.RemoveEventListener(EventName::AddCounterCardToHand, this, &AdaptiveCardBridgeLayout::AddSpecificCard);
 }
 
 void AdaptiveCardBridgeLayout::Update() {

@@ -10,9 +10,11 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 namespace {
@@ -163,7 +165,7 @@ void CardManager::GenerateCards(int n) {
                     for (int c = 0; c < k; ++c) secondCards.push_back(counter);
         }
         playerUsedCards.clear();
-        EventCenterMgr::GetInstance().EventTrigger("清空弃牌堆数据");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::ClearDiscardCounts);
     }
 
     // 3. Inherent cards are always dealt, and count against n.
@@ -180,8 +182,8 @@ void CardManager::GenerateCards(int n) {
     engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
     Entity* player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
     if (!player) return;
-    const int frozen = player->BuffLevel("buff_confreezing");
-    int slowed = player->BuffLevel("buff_slowly");
+    const int frozen = player->BuffLevel(BuffName::confreezing);
+    int slowed = player->BuffLevel(BuffName::slowly);
 
     // 6. Draw at random from the pile.
     for (int i = 0; i < n && !secondCards.empty(); ++i) {
@@ -197,7 +199,7 @@ void CardManager::GenerateCards(int n) {
             zeroCardNum = z - 1;
             if (z > 0) {
                 card->consume = 0;
-                player->DecreaseBuff("buff_charging", 1);
+                player->DecreaseBuff(BuffName::charging, 1);
                 engine::Debug::Log(card->gameObject()->name + "消耗变为0");
             }
             if (slowed > 0) RaiseCost(card);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CardManager.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_ENUM(E_Type_Card, atkCard, effectCard, propCard, Omen)
 REGISTER_ENUM(E_Type_PowerUI, normal, middle, advanced)
@@ -184,8 +185,8 @@ void BaseCard::Update() {
     isDead = true;
     if (isPlayer) Used();
     auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger<BaseCard*>("CheckSameTimeCard", this);
-    if (isEnemy) events.EventTrigger("HandleAimCard");
+    events.EventTrigger<BaseCard*>(EventName::CheckSameTimeCard, this);
+    if (isEnemy) events.EventTrigger(EventName::HandleAimCard);
     Invoke(0.05f, [this] { ShowEffect(); });
     engine::Destroy(gameObject(), DestroyDelay());
 }
@@ -194,8 +195,8 @@ void BaseCard::ShowEffect() {
     HandleCardShowEffect(isPlayer, isEnemy);
     if (!atkTarget) return;
     auto& events = EventCenterMgr::GetInstance();
-    if (isPlayer) events.EventTrigger<BaseCard*>("PlayerUseCard", this);
-    if (isEnemy) events.EventTrigger<BaseCard*>("MonsterUseCard", this);
+    if (isPlayer) events.EventTrigger<BaseCard*>(EventName::PlayerUseCard, this);
+    if (isEnemy) events.EventTrigger<BaseCard*>(EventName::MonsterUseCard, this);
 }
 
 void BaseCard::HandleCardShowEffect(bool isPlayed, bool isMonster) {
@@ -260,5 +261,5 @@ void BaseCard::EffectWork(engine::GameObject* cardUI, engine::GameObject* effect
 
 void BaseCard::Used() {
     ++CardManager::Instance().playerUsedCards[cardName];
-    EventCenterMgr::GetInstance().EventTrigger<std::string>("卡牌进入弃牌堆", cardName);
+    EventCenterMgr::GetInstance().EventTrigger<std::string>(EventName::CardDiscarded, cardName);
 }

@@ -16,9 +16,11 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/CardManager.h"
 #include "game/battle/TimeManager.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/map/MonsterGenerateMgr.h"
 #include "game/rundata/GameDataMgr.h"
 
@@ -44,13 +46,13 @@ struct StartingBuff {
 };
 const std::vector<StartingBuff>& StartingBuffs() {
     static const std::vector<StartingBuff> table = {
-        {"M_N_4(Clone)", {{"buff_hallucinogenic", 1}}},
-        {"M_N_5(Clone)", {{"buff_collect", 1}}},
-        {"M_N_6(Clone)", {{"buff_petrochemical", 3}}},
-        {"M_H_3(Clone)", {{"buff_thorns_of_retaliation", 2}}},
-        {"M_H_4(Clone)", {{"buff_guidance", 1}, {"buff_fragile", 99}}},
-        {"M_N_8(Clone)", {{"buff_losecoins", 99}, {"buff_treasure", 1}}},
-        {"M_B_1(Clone)", {{"buff_aging", 1}}},
+        {"M_N_4(Clone)", {{BuffName::hallucinogenic, 1}}},
+        {"M_N_5(Clone)", {{BuffName::collect, 1}}},
+        {"M_N_6(Clone)", {{BuffName::petrochemical, 3}}},
+        {"M_H_3(Clone)", {{BuffName::thorns_of_retaliation, 2}}},
+        {"M_H_4(Clone)", {{BuffName::guidance, 1}, {BuffName::fragile, 99}}},
+        {"M_N_8(Clone)", {{BuffName::losecoins, 99}, {BuffName::treasure, 1}}},
+        {"M_B_1(Clone)", {{BuffName::aging, 1}}},
     };
     return table;
 }
@@ -81,12 +83,12 @@ void Monster::Awake() {
     EnemyReadCardArea = engine::GameObject::Find("EnemyReadyContainer");
 
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("HandleEnemyCardConsume", this, &Monster::HandleEnemyCardConsume);
-    events.AddEventListener("MonsterUseCard", this, &Monster::HandleCardEffect);
-    events.AddEventListener("EnemyAimTrigger", this, &Monster::HandleAimEffecr);
-    events.AddEventListener("怪物卡牌消耗", this, &Monster::UpdateQueueDisplay);
-    events.AddEventListener("怪物填充卡组", this, &Monster::FillOwnedCards);
-    events.AddEventListener("怪物填充卡组", this, &Monster::UpdateQueueDisplay);
+    events.AddEventListener(EventName::HandleEnemyCardConsume, this, &Monster::HandleEnemyCardConsume);
+    events.AddEventListener(EventName::MonsterUseCard, this, &Monster::HandleCardEffect);
+    events.AddEventListener(EventName::EnemyAimTrigger, this, &Monster::HandleAimEffecr);
+    events.AddEventListener(EventName::MonsterCardPaid, this, &Monster::UpdateQueueDisplay);
+    events.AddEventListener(EventName::MonsterFillQueue, this, &Monster::FillOwnedCards);
+    events.AddEventListener(EventName::MonsterFillQueue, this, &Monster::UpdateQueueDisplay);
 }
 
 void Monster::Start() {
@@ -102,11 +104,11 @@ void Monster::Update() {
 
     // A monster low enough during planning flees, once: the flight ends the room's fight.
     TimeManager* clock = TimeManager::Instance;
-    if (!isDead_ && !isFleeing_ && clock && clock->planCard && HasBuff("buff_intentiontoflee") &&
-        curHealth() < static_cast<float>(BuffLevel("buff_intentiontoflee") * 3)) {
+    if (!isDead_ && !isFleeing_ && clock && clock->planCard && HasBuff(BuffName::intentiontoflee) &&
+        curHealth() < static_cast<float>(BuffLevel(BuffName::intentiontoflee) * 3)) {
         isFleeing_ = true;
         engine::Debug::Log("播放一个逃跑动画");
-        EventCenterMgr::GetInstance().EventTrigger("逃跑了");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::MonsterFled);
         engine::Debug::Log("延时触发结算面板");
         StartCoroutine(Flee());
     }
@@ -115,7 +117,7 @@ void Monster::Update() {
 void Monster::Die() {
     isDead_ = true;
     engine::Debug::Log("怪物死啦");
-    const bool hallucinogenic = HasBuff("buff_hallucinogenic");
+    const bool hallucinogenic = HasBuff(BuffName::hallucinogenic);
     while (!ownedCard.empty()) {
         engine::GameObject* card = ownedCard.front().get();
         ownedCard.pop_front();
@@ -146,7 +148,7 @@ engine::Routine Monster::Flee() {
     // is over. A monster fighting outside a room only announces that it is gone.
     MonsterGenerateMgr* spawner = MonsterGenerateMgr::Instance;
     if (spawner && spawner->currentActiveMonster == this) spawner->OnMonsterFled(this);
-    else if (!spawner) EventCenterMgr::GetInstance().EventTrigger("怪物消失完毕");
+    else if (!spawner) EventCenterMgr::GetInstance().EventTrigger(EventName::MonstersGone);
 }
 
 // ------------------------------------------------------------------ the queue
@@ -238,7 +240,7 @@ void Monster::UpdateQueueDisplay() {
 void Monster::AddOneCardToQueueHead(engine::GameObject* card) { ownedCard.emplace_front(card); }
 
 void Monster::HandleAging() {
-    if (!HasBuff("buff_aging")) return;
+    if (!HasBuff(BuffName::aging)) return;
     const float loss = std::max(static_cast<float>(maxHealth - curHealth()) / 60.0f, 1.0f);
     SetCurHealth(curHealth() - loss);
     HurtUITextShow(loss, gameObject(), E_Type_NumColor::hurt);
@@ -267,7 +269,7 @@ void Monster::HandleCardEffect(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未处理");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }
 
 void Monster::HandleAimEffecr(BaseCard* card) {
@@ -289,5 +291,5 @@ void Monster::HandleAimEffecr(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未执行");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/CardManager.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/combatants/Entity.h"
 
@@ -64,7 +65,7 @@ void Entity::MonsterReducedStrike(float atk) {
         target->isWuDi = false;
     } else {
         x = CeilToInt(baseAtkAddPercentage * (h - static_cast<float>(b)));
-        if (target->HasBuff("buff_strong")) x /= 2;
+        if (target->HasBuff(BuffName::strong)) x /= 2;
     }
     const int r = static_cast<int>(TryFaithSurvive(target, static_cast<float>(x)));
     target->SetCurHealth(target->curHealth() - static_cast<float>(r));

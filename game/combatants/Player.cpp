@@ -5,9 +5,11 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/CardManager.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT_DERIVED(Player, Entity)
@@ -34,25 +36,25 @@ void Player::Start() {
     // The attack clip lowers "Atk" when it ends, so the next attack card plays it again.
     if (animator) animator->OnStateEnd("Attack", [this] { CloseAnim(); });
     auto& center = EventCenterMgr::GetInstance();
-    center.AddEventListener("PlayerUseCard", this, &Player::HandleCardEffect);
-    center.AddEventListener("PlayerAimTrigger", this, &Player::HandleAimEffecr);
+    center.AddEventListener(EventName::PlayerUseCard, this, &Player::HandleCardEffect);
+    center.AddEventListener(EventName::PlayerAimTrigger, this, &Player::HandleAimEffecr);
 }
 
 void Player::Update() {
     Entity::Update();
     if (curHealth() <= 0) {
         engine::Debug::Log("已死亡");
-        EventCenterMgr::GetInstance().EventTrigger("人物死了");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::PlayerDied);
     }
 }
 
 void Player::FixedUpdate() {
-    const int* spores = buffDic.Find("buff_sporeinfection");
+    const int* spores = buffDic.Find(BuffName::sporeinfection);
     if (!spores) return;
     const int s = *spores;
     debuffLevel = s;
     if (s < 3) return;
-    DecreaseBuff("buff_sporeinfection", 3);
+    DecreaseBuff(BuffName::sporeinfection, 3);
     if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_009"))
         CardManager::Instance().orginalCards.push_back(tpl);
     else
@@ -81,7 +83,7 @@ void Player::HandleCardEffect(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未执行");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }
 
 void Player::HandleAimEffecr(BaseCard* card) {
@@ -106,5 +108,5 @@ void Player::HandleAimEffecr(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未生效");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }

@@ -4,6 +4,7 @@
 // texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // A light strike of 1 or 2, drawn once per card. Its name is the template's.
@@ -31,7 +32,7 @@ public:
 // Makes the player fragile for two rounds. Its name is the template's.
 class Card_Normal_M_N_101_003 : public BaseCard {
 public:
-    std::string buff_name_fragile = "buff_fragile";
+    std::string buff_name_fragile = BuffName::fragile;
 
     Card_Normal_M_N_101_003() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) { debuff = true; }
     const char* Description() const override { return "给玩家添加脆弱2"; }

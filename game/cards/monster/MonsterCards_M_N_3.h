@@ -4,13 +4,14 @@
 // texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // "我要发怒了": 获得力量3
 class Card_Normal_M_N_103_001 : public BaseCard {
 public:
     float normalBaseAtk = 3;
-    std::string buff_name_power = "buff_power";
+    std::string buff_name_power = BuffName::power;
 
     Card_Normal_M_N_103_001() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* DisplayName() const override { return "我要发怒了"; }
@@ -22,7 +23,7 @@ class Card_Normal_M_N_103_002 : public BaseCard {
 public:
     float normalDef = 3;
     float aimedDef = 6;
-    std::string buff_name_recover = "buff_recover";
+    std::string buff_name_recover = BuffName::recover;
     int level_recover = 1;
 
     Card_Normal_M_N_103_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}

@@ -4,13 +4,14 @@
 // texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // "生长": 获得生命复苏3
 class Card_Normal_M_N_104_001 : public BaseCard {
 public:
     float aimedDef = 2;
-    std::string buff_name_recover = "buff_recover";
+    std::string buff_name_recover = BuffName::recover;
     int level_recover = 3;
 
     Card_Normal_M_N_104_001() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
@@ -32,7 +33,7 @@ public:
 // "毒气孢子": poisoningHurt is kept for the card's text; the poison's own rounds decide its damage.
 class Card_Normal_M_N_104_003 : public BaseCard {
 public:
-    std::string buff_name_poisoning = "buff_poisoning";
+    std::string buff_name_poisoning = BuffName::poisoning;
     int level_poisoning = 2;
     int poisoningHurt = 2;
     float aimedDef = 3;

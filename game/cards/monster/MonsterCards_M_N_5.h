@@ -4,13 +4,14 @@
 // texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // "此路是我开": Opens the player's purse first, so this very strike already takes coins.
 class Card_Normal_M_N_105_001 : public BaseCard {
 public:
     float atk = 2;
-    std::string buff_name_losecoins = "buff_losecoins";
+    std::string buff_name_losecoins = BuffName::losecoins;
     int level_losecoins = 99;
 
     Card_Normal_M_N_105_001() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
@@ -37,7 +38,7 @@ public:
 class Card_Normal_M_N_105_003 : public BaseCard {
 public:
     float atk = 3;
-    std::string buff_name_weak = "buff_weak";
+    std::string buff_name_weak = BuffName::weak;
     int level_weak = 1;
 
     Card_Normal_M_N_105_003() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
@@ -50,7 +51,7 @@ class Card_Normal_M_N_105_004 : public BaseCard {
 public:
     float normalDef = 3;
     float aimedDef = 9;
-    std::string buff_name_intentiontoflee = "buff_intentiontoflee";
+    std::string buff_name_intentiontoflee = BuffName::intentiontoflee;
     int level_intentiontoflee = 1;
 
     Card_Normal_M_N_105_004() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}

@@ -4,13 +4,14 @@
 // texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // "哀嚎之歌": 造成8点伤害，并给予一蹶不振2
 class Card_Normal_M_N_107_001 : public BaseCard {
 public:
     float atk = 8;
-    std::string buff_name_weak = "buff_weak";
+    std::string buff_name_weak = BuffName::weak;
     int level_weak = 2;
 
     Card_Normal_M_N_107_001() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}

@@ -4,6 +4,7 @@
 // texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // "跳舞": A dance: nothing but its log and the attack sounds.
@@ -28,7 +29,7 @@ public:
 // "诱惑": The lure: the toad readies its flight and strikes nothing.
 class Card_Normal_M_N_108_003 : public BaseCard {
 public:
-    std::string buff_name_intentiontoflee = "buff_intentiontoflee";
+    std::string buff_name_intentiontoflee = BuffName::intentiontoflee;
     int level_intentiontoflee = 100;
 
     Card_Normal_M_N_108_003() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}

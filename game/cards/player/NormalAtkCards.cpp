@@ -10,6 +10,7 @@
 #include "game/combatants/Entity.h"
 #include "game/combatants/Monster.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 using card_effects::Strike;
 using card_effects::StrikeFollowUps;
@@ -31,7 +32,7 @@ void ShowInShowArea(BaseCard* card) {
         rect->pivot = targetRect->pivot;
     engine::DOTween::Kill(card->gameObject());
     if (rect) engine::DOAnchorPos(rect, engine::Vector2{0, 0}, 0.5f).SetEase(engine::Ease::OutBack).SetUpdate(true);
-    EventCenterMgr::GetInstance().EventTrigger<BaseCard*>("PlayerUseCard", card);
+    EventCenterMgr::GetInstance().EventTrigger<BaseCard*>(EventName::PlayerUseCard, card);
 }
 
 // ------------------------------------------------------------------ B_002
@@ -63,7 +64,7 @@ void HandleCard_Normal_Atk_B_002(Entity& self, Card_Normal_Atk_B_002& card) {
                 continue;
             }
             monster->AddOneCardToQueueHead(stun->gameObject());
-            EventCenterMgr::GetInstance().EventTrigger("怪物卡牌消耗");
+            EventCenterMgr::GetInstance().EventTrigger(EventName::MonsterCardPaid);
         }
         return;
     }

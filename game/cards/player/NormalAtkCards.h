@@ -4,6 +4,7 @@
 // Three of them (B_007, B_011, B_029_1) fly to the battle's show area instead of the monster.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // The flight of the cards with their own display: into "ShowArea", then straight to the player's
@@ -23,7 +24,7 @@ public:
 class Card_Normal_Atk_B_006 : public BaseCard {
 public:
     int atk = 12;
-    std::string buff_name_blood = "buff_blood";
+    std::string buff_name_blood = BuffName::blood;
 
     Card_Normal_Atk_B_006() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "造成12点伤害，并给敌方添加流血3"; }
@@ -87,7 +88,7 @@ class Card_Normal_Atk_B_016 : public BaseCard {
 public:
     int atk = 6;
     int level_fragile = 3;
-    std::string buff_name_fragile = "buff_fragile";
+    std::string buff_name_fragile = BuffName::fragile;
 
     Card_Normal_Atk_B_016() : BaseCard(E_Type_Card::atkCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "造成8点伤害，并附加脆弱3，固有，消耗"; }

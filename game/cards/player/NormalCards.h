@@ -3,6 +3,7 @@
 // reads them through the card) and its start step: kind, tier, texts, the first power picture.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // "普通攻击": a plain strike.
@@ -19,7 +20,7 @@ class Card_Normal_Skill_A_002 : public BaseCard {
 public:
     float normalDef = 3;
     float aimedDef = 6;
-    std::string buff_name = "buff_shield";
+    std::string buff_name = BuffName::shield;
 
     Card_Normal_Skill_A_002() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "普通防御：自身增加3点护盾"; }

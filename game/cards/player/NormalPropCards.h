@@ -3,6 +3,7 @@
 // puts the other into the hand. The deck keeps both out of its rebuilt piles and its round-end clearing.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // What the two stances share: their constants (only the thorns level differs), and a start step that
@@ -14,11 +15,11 @@ public:
     int buff_Blood_Level = 99;
     int sun_Level = 1;
     int moon_Level = 1;
-    std::string buff_name_power = "buff_power";
-    std::string buff_name_thorns = "buff_thorns_of_retaliation";
-    std::string buff_name_blood = "buff_blood";
-    std::string buff_name_sun = "buff_sun";
-    std::string buff_name_moon = "buff_moon";
+    std::string buff_name_power = BuffName::power;
+    std::string buff_name_thorns = BuffName::thorns_of_retaliation;
+    std::string buff_name_blood = BuffName::blood;
+    std::string buff_name_sun = BuffName::sun;
+    std::string buff_name_moon = BuffName::moon;
 
 protected:
     explicit FangStanceCard(int thornsLevel)

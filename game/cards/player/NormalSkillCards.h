@@ -4,6 +4,7 @@
 // an attack of the monster's finished on the same tick.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // Strength and life steal; used up when played.
@@ -13,8 +14,8 @@ public:
     float aimedBaseAtk = 2;
     int normalVampire = 1;
     int aimedVampire = 2;
-    std::string buff_name_power = "buff_power";
-    std::string buff_name_vampired = "buff_sukblud";
+    std::string buff_name_power = BuffName::power;
+    std::string buff_name_vampired = BuffName::sukblud;
 
     Card_Normal_Skill_B_001() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) { isConsumables = true; }
     const char* Description() const override { return "获得力量1，吸血1，消耗"; }
@@ -24,7 +25,7 @@ public:
 class Card_Normal_Skill_B_005 : public BaseCard {
 public:
     float removeHealth = 3;
-    std::string buff_name_charging = "buff_charging";
+    std::string buff_name_charging = BuffName::charging;
 
     Card_Normal_Skill_B_005() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "失去3点生命获得蓄力"; }
@@ -34,7 +35,7 @@ public:
 class Card_Normal_Skill_B_008 : public BaseCard {
 public:
     int normalVampire = 2;
-    std::string buff_name_vampired = "buff_sukblud";
+    std::string buff_name_vampired = BuffName::sukblud;
 
     Card_Normal_Skill_B_008() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) { isConsumables = true; }
     const char* Description() const override { return "获得吸血2，消耗"; }
@@ -46,7 +47,7 @@ public:
     int normalDef = 15;
     int aimedDef = 10;
     int aimedbaseAtk = 1;
-    std::string buff_name_power = "buff_power";
+    std::string buff_name_power = BuffName::power;
 
     Card_Normal_Skill_B_009() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "获得15点护盾"; }
@@ -75,7 +76,7 @@ class Card_Normal_Skill_B_014 : public BaseCard {
 public:
     int normalMoreCards = 2;
     int aimedMoreCards = 3;
-    std::string buff_name_prepare = "buff_prepare";
+    std::string buff_name_prepare = BuffName::prepare;
 
     Card_Normal_Skill_B_014() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "获得准备2"; }
@@ -86,7 +87,7 @@ class Card_Normal_Skill_B_018 : public BaseCard {
 public:
     int normalDef = 30;
     int aimedDef = 45;
-    std::string buff_name_recover = "buff_recover";
+    std::string buff_name_recover = BuffName::recover;
     int buff_level_recover = 1;
 
     Card_Normal_Skill_B_018() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
@@ -97,9 +98,9 @@ public:
 // A round of patience: the hits taken turn into temporary force when it ends.
 class Card_Normal_Skill_B_019 : public BaseCard {
 public:
-    std::string buff_name_patience = "buff_patience";
+    std::string buff_name_patience = BuffName::patience;
     int buff_level_patience = 1;
-    std::string buff_name_temporary_force = "buff_temporary_force";
+    std::string buff_name_temporary_force = BuffName::temporary_force;
 
     Card_Normal_Skill_B_019() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "获得忍耐1,消耗"; }
@@ -108,7 +109,7 @@ public:
 // Two rounds in which the monster's hits are halved.
 class Card_Normal_Skill_B_020 : public BaseCard {
 public:
-    std::string buff_name_strong = "buff_strong";
+    std::string buff_name_strong = BuffName::strong;
     int buff_level_strong = 2;
 
     Card_Normal_Skill_B_020() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
@@ -120,7 +121,7 @@ class Card_Normal_Skill_B_021 : public BaseCard {
 public:
     int normalValue = 1;
     int aimedValue = 2;
-    std::string buff_name_charging = "buff_charging";
+    std::string buff_name_charging = BuffName::charging;
 
     Card_Normal_Skill_B_021() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
     const char* Description() const override { return "获得蓄力1"; }
