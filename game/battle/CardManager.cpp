@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
@@ -26,7 +27,7 @@ std::unique_ptr<CardManager>& Slot() {
 
 // The prop pair that swaps itself in the hand: never in a rebuilt pile, never dealt as inherent,
 // never cleared at round end.
-bool IsSwapPair(const std::string& name) { return name == "B_003" || name == "B_004"; }
+bool IsSwapPair(const std::string& name) { return name == CardName::SunFang || name == CardName::MoonFang; }
 
 void Tint(engine::GameObject* card, std::string_view child, engine::Color color) {
     engine::Transform* found = card->transform()->Find(child);
@@ -160,8 +161,8 @@ void CardManager::GenerateCards(int n) {
         }
         for (const auto& [name, k] : playerUsedCards) {
             engine::Debug::Log("这张卡的名字是：" + name + "有" + std::to_string(k) + "张");
-            if (name == "B_029_1")
-                if (auto counter = engine::Resources::Load<engine::Template>("Prefabs/Card/B_029_1"))
+            if (name == CardName::Counter)
+                if (auto counter = engine::Resources::Load<engine::Template>(CardName::CounterTemplate))
                     for (int c = 0; c < k; ++c) secondCards.push_back(counter);
         }
         playerUsedCards.clear();

@@ -13,6 +13,7 @@
 #include "game/battle/TimeManager.h"
 #include "game/battle/panels/ChangeCardPostionPanel.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
@@ -22,7 +23,7 @@ REGISTER_COMPONENT_DERIVED(GamePanel, BasePanel, FIELD(HandCardArea), FIELD(read
                            FIELD(monsterPoint), FIELD(playerPoint))
 
 bool GamePanel::QueuesItself(const std::string& cardName) {
-    return cardName == "U_003" || cardName == "U_007" || cardName == "U_008" || cardName == "U_009";
+    return CardName::IsOneOf(CardName::kSelfQueuingOmens, cardName);
 }
 
 void GamePanel::Awake() {

@@ -9,6 +9,7 @@
 #include "game/battle/CardManager.h"
 #include "game/battle/GamePanel.h"
 #include "game/battle/TimeManager.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
@@ -81,7 +82,7 @@ void Main::ShowMainPanel() {
 void Main::PayRoomChangeRecords() {
     engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
     player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
-    if (dontMoveBuff.count("B_026") && player) {
+    if (dontMoveBuff.count(CardName::RoomRecord) && player) {
         player->maxHealth += 3;
         GameDataMgr::GetInstance().AddMaxHp(3);
         engine::Debug::Log("加最大生命值3");

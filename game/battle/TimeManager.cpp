@@ -11,6 +11,7 @@
 #include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/combatants/Entity.h"
+#include "game/combatants/MonsterNames.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 
@@ -146,7 +147,7 @@ void TimeManager::RoundEnd() {
     if (player->curHealth() >= static_cast<float>(player->recordCurHealth)) {
         engine::GameObject* enemyObject = engine::GameObject::FindWithTag("Enemy");
         Entity* enemy = enemyObject ? enemyObject->GetComponent<Entity>() : nullptr;
-        if (enemy && enemyObject->name.find("M_H_4") != std::string::npos) {
+        if (enemy && enemyObject->name.find(MonsterName::Grower) != std::string::npos) {
             enemy->maxHealth += 3;
             enemy->SetCurHealth(enemy->curHealth() + 3);
             enemy->HurtUITextShow(3, enemyObject, E_Type_NumColor::resume);

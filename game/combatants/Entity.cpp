@@ -23,6 +23,7 @@
 #include "game/buffs/display/BuffTwoPerRowLayout.h"
 #include "game/buffs/E_Type_Buff.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/DamageNumber.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
@@ -90,15 +91,12 @@ std::string WithLevel(const char* text, int level) {
     return s;
 }
 
-const char* const kAtkCards[] = {"A_001", "B_002", "B_006", "B_007", "B_011", "B_012", "B_015", "B_016",
-                                 "B_017", "B_029_1", "B_023", "B_024", "B_030", "B_033", "B_037", "B_038"};
-
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
 
 void Entity::Awake() {
-    if (atkCardsSet.empty()) atkCardsSet = std::set<std::string>(std::begin(kAtkCards), std::end(kAtkCards));
+    if (atkCardsSet.empty()) atkCardsSet = std::set<std::string>(CardName::kBurstAttacks.begin(), CardName::kBurstAttacks.end());
     canvas = engine::GameObject::Find("Canvas");
     // A template may bind its own number template; the battle's usual one otherwise.
     if (!damageTextPrefab) damageTextPrefab = engine::Resources::Load<engine::Template>("UI/GameScene/TextHurt");
@@ -331,10 +329,10 @@ void Entity::HandleBothLoss(int value) {
 void Entity::HandleLouDianBUFF() {
     Entity* target = Target();
     if (!target || !target->HasBuff(BuffName::electricleakage)) return;
-    if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_008"))
+    if (auto tpl = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Shock)))
         CardManager::Instance().orginalCards.push_back(tpl);
     else
-        engine::Debug::LogWarning("无法找到卡牌预制体: U_008");
+        engine::Debug::LogWarning(std::string("无法找到卡牌预制体: ") + CardName::Shock);
 }
 
 void Entity::HandleReflectDamage(int n) {
@@ -462,7 +460,7 @@ engine::Routine Entity::ExecuteMultipleAttack(BaseCard* card, Entity* target) {
     const int hitCount = multi->HitCount();
     const int damagePerHit = multi->DamagePerHit();
     const std::string attackName = multi->AttackName();
-    const bool sporeCard = !IsPlayer() && card->gameObject()->name == "Card_Middle_M_B_102_001";
+    const bool sporeCard = !IsPlayer() && card->gameObject()->name == CardName::kSporeStrikeObject;
     engine::Ref<Entity> targetRef = target;
     for (int i = 0; i < hitCount; ++i) {
         Entity* t = targetRef.get();

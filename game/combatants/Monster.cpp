@@ -19,6 +19,8 @@
 #include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
+#include "game/combatants/MonsterNames.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 #include "game/map/MonsterGenerateMgr.h"
@@ -39,27 +41,6 @@ bool engine::FieldCodec<CardGroup>::Read(const Json& value, Stored& out, FieldRe
 
 namespace {
 
-// The starting buffs of the monsters that have them, by the name the object is created with.
-struct StartingBuff {
-    const char* objectName;
-    std::vector<std::pair<const char*, int>> buffs;
-};
-const std::vector<StartingBuff>& StartingBuffs() {
-    static const std::vector<StartingBuff> table = {
-        {"M_N_4(Clone)", {{BuffName::hallucinogenic, 1}}},
-        {"M_N_5(Clone)", {{BuffName::collect, 1}}},
-        {"M_N_6(Clone)", {{BuffName::petrochemical, 3}}},
-        {"M_H_3(Clone)", {{BuffName::thorns_of_retaliation, 2}}},
-        {"M_H_4(Clone)", {{BuffName::guidance, 1}, {BuffName::fragile, 99}}},
-        {"M_N_8(Clone)", {{BuffName::losecoins, 99}, {BuffName::treasure, 1}}},
-        {"M_B_1(Clone)", {{BuffName::aging, 1}}},
-    };
-    return table;
-}
-
-// The one card class whose effect only the aim rule unlocks.
-constexpr const char* kAimOnlyCard = "Card_Middle_M_H_104_002";
-
 BaseCard* CardOn(engine::GameObject* obj) { return obj ? obj->GetComponent<BaseCard>() : nullptr; }
 
 }  // namespace
@@ -70,7 +51,7 @@ void Monster::Awake() {
     Entity::Awake();
     const std::string& name = gameObject()->name;
     engine::Debug::Log(name);
-    for (const StartingBuff& entry : StartingBuffs()) {
+    for (const auto& entry : MonsterName::StartingBuffTable()) {
         if (name != entry.objectName) continue;
         for (const auto& [buff, level] : entry.buffs) {
             engine::Debug::Log("qerw");
@@ -124,13 +105,13 @@ void Monster::Die() {
         if (card) engine::Destroy(card);
         if (!hallucinogenic) continue;
         // Every card the monster did not get to play comes back to haunt the player's deck.
-        if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_005"))
+        if (auto tpl = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Hallucination)))
             CardManager::Instance().orginalCards.push_back(tpl);
         else
-            engine::Debug::LogWarning("无法找到卡牌预制体: U_005");
+            engine::Debug::LogWarning(std::string("无法找到卡牌预制体: ") + CardName::Hallucination);
     }
     const std::string& name = gameObject()->name;
-    if (name == "M_N_5" || name == "M_N_5(Clone)") {
+    if (name == MonsterName::CoinCollector || name == std::string(MonsterName::CoinCollector) + "(Clone)") {
         engine::Debug::Log("把钱还回去了");
         GameDataMgr::GetInstance().AddMoney(collectedMoney);
     }
@@ -264,7 +245,7 @@ void Monster::HandleCardEffect(BaseCard* card) {
     HandleAging();
     if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
     if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
-        if (entry->className != kAimOnlyCard) entry->Run(*this, card, false);
+        if (entry->className != CardName::kAimOnlyClass) entry->Run(*this, card, false);
         engine::Debug::Log("怪物使用的" + card->cardName + "生效");
     } else {
         engine::Debug::LogWarning(card->cardName + "未处理");
@@ -279,7 +260,7 @@ void Monster::HandleAimEffecr(BaseCard* card) {
     HandleAging();
     if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
     if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
-        if (entry->className == kAimOnlyCard && !card->aimedTrigger) {
+        if (entry->className == CardName::kAimOnlyClass && !card->aimedTrigger) {
             engine::Debug::Log("触发优先级操作");
         } else if (entry->takesAimed()) {
             entry->Run(*this, card, card->aimedTrigger);

@@ -8,6 +8,7 @@
 #include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
@@ -18,8 +19,8 @@ namespace {
 
 // The trace line of a player card that took effect in the ordinary dispatch.
 std::string OrdinaryTrace(const std::string& name, bool isAttack) {
-    if (name == "A_001" || name == "B_002") return "玩家使用的" + name + "生效";
-    if (name == "B_015" || name == "B_006") return "玩家的" + name + "生效";
+    if (CardName::IsOneOf(CardName::kUsedTraceCards, name)) return "玩家使用的" + name + "生效";
+    if (CardName::IsOneOf(CardName::kTookEffectTraceCards, name)) return "玩家的" + name + "生效";
     return "玩家的" + name + (isAttack ? "执行" : "生效");
 }
 
@@ -55,10 +56,10 @@ void Player::FixedUpdate() {
     debuffLevel = s;
     if (s < 3) return;
     DecreaseBuff(BuffName::sporeinfection, 3);
-    if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_009"))
+    if (auto tpl = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Parasite)))
         CardManager::Instance().orginalCards.push_back(tpl);
     else
-        engine::Debug::LogWarning("无法找到卡牌预制体: U_009");
+        engine::Debug::LogWarning(std::string("无法找到卡牌预制体: ") + CardName::Parasite);
 }
 
 void Player::CloseAnim() {

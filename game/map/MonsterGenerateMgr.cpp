@@ -13,6 +13,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/TimeManager.h"
+#include "game/cards/CardNames.h"
 #include "game/buffs/BuffNames.h"
 #include "game/combatants/Monster.h"
 #include "game/framework/EventCenterMgr.h"
@@ -212,10 +213,10 @@ void MonsterGenerateMgr::EndRound() {
     Entity* self = player.get();
     if (self) {
         auto& recorded = self->changeRoomEffectCard;
-        if (std::find(recorded.begin(), recorded.end(), "B_026") != recorded.end()) {
+        if (std::find(recorded.begin(), recorded.end(), CardName::RoomRecord) != recorded.end()) {
             engine::Debug::Log("记录026卡");
             if (self->curHealth() >= static_cast<float>(self->maxHealth / 2))
-                events.EventTrigger<std::pair<std::string, int>>(EventName::ChangeRoom, {"B_026", 1});
+                events.EventTrigger<std::pair<std::string, int>>(EventName::ChangeRoom, {CardName::RoomRecord, 1});
         }
         if (const int bleeding = self->BuffLevel(BuffName::conbleeding); self->HasBuff(BuffName::conbleeding))
             GameDataMgr::GetInstance().ReduceMaxHp(bleeding);

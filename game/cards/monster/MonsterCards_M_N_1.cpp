@@ -3,11 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 
-namespace {
-constexpr const char* kStunCard = "Prefabs/Card/Normal/U_003";
-}  // namespace
 
 void Card_Normal_M_N_101_001::Start() {
     BaseCard::Start();
@@ -21,7 +19,7 @@ REGISTER_CARD(Card_Normal_M_N_101_001, HandleCard_Normal_M_N_101_001, CardDispat
 // The charge leaves a stun card in the player's battle deck, which the hand then queues by itself.
 void HandleCard_Normal_M_N_101_002(Entity& self, Card_Normal_M_N_101_002& card) {
     self.MonsterReducedStrike(card.atk);
-    self.AddCardToPlayerDeck(kStunCard);
+    self.AddCardToPlayerDeck(CardName::NormalTemplate(CardName::Stun));
 }
 REGISTER_CARD(Card_Normal_M_N_101_002, HandleCard_Normal_M_N_101_002, CardDispatch::Attack)
 

@@ -2,11 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 
-namespace {
-constexpr const char* kWailCard = "Prefabs/Card/Normal/U_006";
-}  // namespace
 
 void HandleCard_Normal_M_N_107_001(Entity& self, Card_Normal_M_N_107_001& card) {
     Entity* player = self.Target();
@@ -34,6 +32,6 @@ REGISTER_CARD(Card_Normal_M_N_107_003, HandleCard_Normal_M_N_107_003, CardDispat
 // The wail strikes only when it wins the aim rule; its omen goes into the battle deck either way.
 void HandleCard_Normal_M_N_107_004(Entity& self, Card_Normal_M_N_107_004& card, bool isAimed) {
     if (isAimed) self.MonsterStrikeAs(card.aimedAtk, Entity::MonsterStrikeForm::NoFaith);
-    self.AddCardToPlayerDeck(kWailCard);
+    self.AddCardToPlayerDeck(CardName::NormalTemplate(CardName::Wail));
 }
 REGISTER_CARD(Card_Normal_M_N_107_004, HandleCard_Normal_M_N_107_004, CardDispatch::NotAttack)

@@ -7,6 +7,7 @@
 #include "game/battle/CardManager.h"
 #include "game/cards/CardDispatch.h"
 #include "game/cards/CardEffectSupport.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 #include "game/combatants/Monster.h"
 #include "game/framework/EventCenterMgr.h"
@@ -16,9 +17,6 @@ using card_effects::Strike;
 using card_effects::StrikeFollowUps;
 using card_effects::TargetObject;
 
-namespace {
-constexpr const char* kStunPath = "Prefabs/Card/Normal/U_003";
-}  // namespace
 
 void ShowInShowArea(BaseCard* card) {
     card->atkTarget = engine::GameObject::FindWithTag("Enemy");
@@ -55,7 +53,7 @@ void HandleCard_Normal_Atk_B_002(Entity& self, Card_Normal_Atk_B_002& card) {
         engine::Debug::Log("玩家使用002卡");
         auto* monster = dynamic_cast<Monster*>(target);
         for (int i = 0; i < 2; ++i) {
-            BaseCard* stun = card_effects::MakeCard(kStunPath, "U_003");
+            BaseCard* stun = card_effects::MakeCard(CardName::NormalTemplate(CardName::Stun), CardName::Stun);
             if (!stun) continue;
             stun->isEnemy = true;
             if (!monster) {
@@ -71,7 +69,7 @@ void HandleCard_Normal_Atk_B_002(Entity& self, Card_Normal_Atk_B_002& card) {
     // Played against the player (a monster replaying it): the stuns go into the player's draw pile.
     auto& deck = CardManager::Instance();
     engine::Debug::Log("直接给玩家的备用卡组中塞了两张，被赛前：{0}", deck.secondCards.size());
-    if (auto stun = engine::Resources::Load<engine::Template>(kStunPath)) {
+    if (auto stun = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Stun))) {
         deck.secondCards.push_back(stun);
         deck.secondCards.push_back(stun);
     }

@@ -7,13 +7,14 @@
 #include "game/battle/CardManager.h"
 #include "game/cards/CardDispatch.h"
 #include "game/cards/CardEffectSupport.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 
 namespace {
 
 // One more card of the pair into the hand, under the hand's container.
-void AddToHand(const char* path, const char* name, const char* gained) {
-    BaseCard* card = card_effects::MakeCard(path, name);
+void AddToHand(const char* name, const char* gained) {
+    BaseCard* card = card_effects::MakeCard(CardName::NormalTemplate(name), name);
     if (!card) return;
     card->isPlayer = true;
     if (engine::GameObject* container = engine::GameObject::Find("CardContainer"))
@@ -34,7 +35,7 @@ void HandleCard_Normal_Prop_B_003(Entity& self, Card_Normal_Prop_B_003& card) {
     self.AddOrIncreaseBuff(card.buff_name_sun, 1);
     self.DecreaseBuff(card.buff_name_moon, 1);
     self.HandleResumeHealth();
-    AddToHand("Prefabs/Card/Normal/B_004", "B_004", "兽之獠牙（阴）");
+    AddToHand(CardName::MoonFang, "兽之獠牙（阴）");
 }
 REGISTER_CARD(Card_Normal_Prop_B_003, HandleCard_Normal_Prop_B_003, CardDispatch::NotAttack)
 
@@ -47,6 +48,6 @@ void HandleCard_Normal_Prop_B_004(Entity& self, Card_Normal_Prop_B_004& card) {
     self.AddOrIncreaseBuff(card.buff_name_moon, 1);
     self.DecreaseBuff(card.buff_name_sun, 1);
     self.HandleResumeHealth();
-    AddToHand("Prefabs/Card/Normal/B_003", "B_003", "兽之獠牙（阳）");
+    AddToHand(CardName::SunFang, "兽之獠牙（阳）");
 }
 REGISTER_CARD(Card_Normal_Prop_B_004, HandleCard_Normal_Prop_B_004, CardDispatch::NotAttack)
