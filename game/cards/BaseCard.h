@@ -22,7 +22,7 @@ class Text;
 enum class E_Type_Card { atkCard = 0, effectCard = 1, propCard = 2, Omen = 3 };
 enum class E_Type_PowerUI { normal = 0, middle = 1, advanced = 2 };
 
-// Cards that strike several times; the multi-strike routine of Entity reads them through this.
+// Cards that strike several times; Entity's multi-strike reads them through this.
 class IMultiHitAttack {
 public:
     virtual ~IMultiHitAttack() = default;

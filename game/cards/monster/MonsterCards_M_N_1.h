@@ -1,7 +1,6 @@
 #pragma once
-// The cards of the charging boar (M_N_1), family 101. Each class holds its constants (the
-// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
-// texts, the first power picture.
+// The cards of the charging boar (M_N_1), family 101. Each class holds its kind, tier,
+// flags, constants and texts; its effect, registered beside it, is in the .cpp of the same name.
 #include <string>
 
 #include "game/buffs/BuffNames.h"

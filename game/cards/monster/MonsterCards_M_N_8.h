@@ -1,7 +1,6 @@
 #pragma once
-// The cards of the treasure toad (M_N_8), family 108. Each class holds its constants (the
-// effect routine of Entity reads them through the card) and its start step: flags, kind, tier,
-// texts, the first power picture.
+// The cards of the treasure toad (M_N_8), family 108. Each class holds its kind, tier,
+// flags, constants and texts; its effect, registered beside it, is in the .cpp of the same name.
 #include <string>
 
 #include "game/buffs/BuffNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The player's attack cards of the normal tier beyond the starter strike. Each class holds its
-// constants (the effect routine of Entity reads them through the card), its start step and its texts.
+// kind, tier, flags, constants and texts; its effect, registered beside it, is in the .cpp.
 // Three of them (B_007, B_011, B_029_1) fly to the battle's show area instead of the monster.
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The player's cards of the normal tier. Each class holds its constants (the effect routine of Entity
-// reads them through the card) and its start step: kind, tier, texts, the first power picture.
+// The starter cards of the normal tier. Each class holds its kind, tier, flags, constants and texts;
+// its effect, registered beside it, is in the .cpp.
 #include <string>
 
 #include "game/buffs/BuffNames.h"
