@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CardManager.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
 
 REGISTER_COMPONENT(AdaptiveCardBridgeLayout, FIELD(HandCardArea), FIELD(maxBridgeWidth), FIELD(maxBridgeHeight),
@@ -23,8 +25,6 @@ REGISTER_COMPONENT(AdaptiveCardBridgeLayout, FIELD(HandCardArea), FIELD(maxBridg
 
 namespace {
 
-constexpr const char* kCounterCardPath = "Prefabs/Card/B_029_1";
-constexpr const char* kCounterCardName = "B_029_1";
 constexpr float kSpreadSeconds = 1;
 
 void Place(engine::Transform* t, float x, float y) {
@@ -42,14 +42,14 @@ void AdaptiveCardBridgeLayout::Awake() {
     Instance = this;
     if (!bridgeParent) bridgeParent = transform();
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("牌展开", this, &AdaptiveCardBridgeLayout::StartCardShow);
-    events.AddEventListener("添加一张反击卡到手牌区域", this, &AdaptiveCardBridgeLayout::AddSpecificCard);
+    events.AddEventListener(EventName::HandSpread, this, &AdaptiveCardBridgeLayout::StartCardShow);
+    events.AddEventListener(EventName::AddCounterCardToHand, this, &AdaptiveCardBridgeLayout::AddSpecificCard);
 }
 
 void AdaptiveCardBridgeLayout::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("牌展开", this, &AdaptiveCardBridgeLayout::StartCardShow);
-    events.RemoveEventListener("添加一张反击卡到手牌区域", this, &AdaptiveCardBridgeLayout::AddSpecificCard);
+    events.RemoveEventListener(EventName::HandSpread, this, &AdaptiveCardBridgeLayout::StartCardShow);
+    events.RemoveEventListener(EventName::AddCounterCardToHand, this, &AdaptiveCardBridgeLayout::AddSpecificCard);
 }
 
 void AdaptiveCardBridgeLayout::Update() {
@@ -154,14 +154,14 @@ float AdaptiveCardBridgeLayout::CalculateCardRotation(int index, int cardCount) 
 void AdaptiveCardBridgeLayout::AddSpecificCard() {
     auto fail = [](const std::string& reason) { engine::Debug::LogError("添加卡牌时发生错误：" + reason); };
     if (!HandCardArea) return fail("手牌区域不存在");
-    engine::GameObject* made = ResourceManager::GetInstance().Load<engine::GameObject>(kCounterCardPath);
-    if (!made) return fail(std::string("找不到卡牌预制体 ") + kCounterCardPath);
+    engine::GameObject* made = ResourceManager::GetInstance().Load<engine::GameObject>(CardName::CounterTemplate);
+    if (!made) return fail(std::string("找不到卡牌预制体 ") + CardName::CounterTemplate);
     auto* card = made->GetComponent<BaseCard>();
     if (!card) {
         engine::Destroy(made);
-        return fail(std::string("卡牌预制体上没有卡牌组件 ") + kCounterCardPath);
+        return fail(std::string("卡牌预制体上没有卡牌组件 ") + CardName::CounterTemplate);
     }
-    made->name = kCounterCardName;
+    made->name = CardName::Counter;
     card->isSelected = false;
     card->isReady = false;
     card->isPlayer = true;

@@ -13,6 +13,7 @@
 #include "game/cards/monster/CommonMonsterGroups.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT(BattleHarness, FIELD(standIn), FIELD(hint))
@@ -28,14 +29,14 @@ void BattleHarness::Awake() {
     SetUpRun();
     LoadGroups();
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("退出房间", this, &BattleHarness::CloseBattle);
-    events.AddEventListener("人物死了", this, &BattleHarness::OnPlayerDied);
+    events.AddEventListener(EventName::ExitRoom, this, &BattleHarness::CloseBattle);
+    events.AddEventListener(EventName::PlayerDied, this, &BattleHarness::OnPlayerDied);
 }
 
 void BattleHarness::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("退出房间", this, &BattleHarness::CloseBattle);
-    events.RemoveEventListener("人物死了", this, &BattleHarness::OnPlayerDied);
+    events.RemoveEventListener(EventName::ExitRoom, this, &BattleHarness::CloseBattle);
+    events.RemoveEventListener(EventName::PlayerDied, this, &BattleHarness::OnPlayerDied);
     if (MapEncounterData::Current == &encounter_) MapEncounterData::Current = nullptr;
 }
 
@@ -85,7 +86,7 @@ void BattleHarness::Update() {
 
 void BattleHarness::OpenBattle(int group) {
     auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger("退出战斗");  // a battle still open goes first, with its side panels
+    events.EventTrigger(EventName::ExitBattle);  // a battle still open goes first, with its side panels
     const bool useGroup = groupsLoaded_ && group >= 1 && group <= static_cast<int>(encounter_.commonData.size());
     if (useGroup) {
         encounter_.isCommonOrHard = 0;
@@ -107,11 +108,11 @@ void BattleHarness::OpenBattle(int group) {
     }
     if (hint) hint->SetActive(false);
     engine::Debug::Log(useGroup ? "试炼：第{0}组怪物" : "试炼：木桩", group);
-    events.EventTrigger("进入战斗");
+    events.EventTrigger(EventName::EnterBattle);
 }
 
 void BattleHarness::CloseBattle() {
-    EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::ExitBattle);
     if (hint) hint->SetActive(true);
 }
 

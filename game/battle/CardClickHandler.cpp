@@ -13,6 +13,7 @@
 #include "game/battle/panels/ChangeCardPostionPanel.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/MusicManager.h"
 #include "game/rundata/GameDataMgr.h"
 
@@ -31,10 +32,10 @@ bool InExchangeMode() {
 
 }  // namespace
 
-void CardClickHandler::Awake() { EventCenterMgr::GetInstance().AddEventListener("下一回合", this, &CardClickHandler::NextRound); }
+void CardClickHandler::Awake() { EventCenterMgr::GetInstance().AddEventListener(EventName::NextRound, this, &CardClickHandler::NextRound); }
 
 void CardClickHandler::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener("下一回合", this, &CardClickHandler::NextRound);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::NextRound, this, &CardClickHandler::NextRound);
 }
 
 void CardClickHandler::Start() {
@@ -115,7 +116,7 @@ void CardClickHandler::OnPointerClick(engine::PointerEventData&) {
         if (card->isReward && over) {
             GameDataMgr::GetInstance().AddCardToPlayer(card->cardName, 1);
             engine::Destroy(gameObject());
-            EventCenterMgr::GetInstance().EventTrigger("选择卡完毕");
+            EventCenterMgr::GetInstance().EventTrigger(EventName::RewardCardTaken);
         }
         return;
     }
@@ -190,7 +191,7 @@ void CardClickHandler::QueueCard(BaseCard* card) {
     card->isReady = true;
     clock->curPower += card->consume;
     CardManager::Instance().playerSelectedCards.emplace_back(card);
-    EventCenterMgr::GetInstance().EventTrigger("玩家卡牌消耗");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::PlayerCardPaid);
 }
 
 // --- drag (exchange mode) ---

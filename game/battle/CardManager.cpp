@@ -10,9 +10,12 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 namespace {
@@ -24,7 +27,7 @@ std::unique_ptr<CardManager>& Slot() {
 
 // The prop pair that swaps itself in the hand: never in a rebuilt pile, never dealt as inherent,
 // never cleared at round end.
-bool IsSwapPair(const std::string& name) { return name == "B_003" || name == "B_004"; }
+bool IsSwapPair(const std::string& name) { return name == CardName::SunFang || name == CardName::MoonFang; }
 
 void Tint(engine::GameObject* card, std::string_view child, engine::Color color) {
     engine::Transform* found = card->transform()->Find(child);
@@ -158,12 +161,12 @@ void CardManager::GenerateCards(int n) {
         }
         for (const auto& [name, k] : playerUsedCards) {
             engine::Debug::Log("这张卡的名字是：" + name + "有" + std::to_string(k) + "张");
-            if (name == "B_029_1")
-                if (auto counter = engine::Resources::Load<engine::Template>("Prefabs/Card/B_029_1"))
+            if (name == CardName::Counter)
+                if (auto counter = engine::Resources::Load<engine::Template>(CardName::CounterTemplate))
                     for (int c = 0; c < k; ++c) secondCards.push_back(counter);
         }
         playerUsedCards.clear();
-        EventCenterMgr::GetInstance().EventTrigger("清空弃牌堆数据");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::ClearDiscardCounts);
     }
 
     // 3. Inherent cards are always dealt, and count against n.
@@ -180,8 +183,8 @@ void CardManager::GenerateCards(int n) {
     engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
     Entity* player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
     if (!player) return;
-    const int frozen = player->BuffLevel("buff_confreezing");
-    int slowed = player->BuffLevel("buff_slowly");
+    const int frozen = player->BuffLevel(BuffName::confreezing);
+    int slowed = player->BuffLevel(BuffName::slowly);
 
     // 6. Draw at random from the pile.
     for (int i = 0; i < n && !secondCards.empty(); ++i) {
@@ -197,7 +200,7 @@ void CardManager::GenerateCards(int n) {
             zeroCardNum = z - 1;
             if (z > 0) {
                 card->consume = 0;
-                player->DecreaseBuff("buff_charging", 1);
+                player->DecreaseBuff(BuffName::charging, 1);
                 engine::Debug::Log(card->gameObject()->name + "消耗变为0");
             }
             if (slowed > 0) RaiseCost(card);

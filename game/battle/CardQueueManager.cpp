@@ -11,16 +11,17 @@
 #include "game/battle/CardManager.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_COMPONENT(CardQueueManager, FIELD(cardSpacing), FIELD(cardScale), FIELD(cardAlpha), FIELD(visibleHeight),
                    FIELD(cardReadyStackArea))
 
 void CardQueueManager::Awake() {
-    EventCenterMgr::GetInstance().AddEventListener("玩家卡牌消耗", this, &CardQueueManager::UpdateQueueDisplay);
+    EventCenterMgr::GetInstance().AddEventListener(EventName::PlayerCardPaid, this, &CardQueueManager::UpdateQueueDisplay);
 }
 
 void CardQueueManager::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener("玩家卡牌消耗", this, &CardQueueManager::UpdateQueueDisplay);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::PlayerCardPaid, this, &CardQueueManager::UpdateQueueDisplay);
 }
 
 void CardQueueManager::UpdateQueueDisplay() {

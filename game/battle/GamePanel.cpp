@@ -13,7 +13,9 @@
 #include "game/battle/TimeManager.h"
 #include "game/battle/panels/ChangeCardPostionPanel.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
 #include "game/map/MapEncounterData.h"
 
@@ -21,7 +23,7 @@ REGISTER_COMPONENT_DERIVED(GamePanel, BasePanel, FIELD(HandCardArea), FIELD(read
                            FIELD(monsterPoint), FIELD(playerPoint))
 
 bool GamePanel::QueuesItself(const std::string& cardName) {
-    return cardName == "U_003" || cardName == "U_007" || cardName == "U_008" || cardName == "U_009";
+    return CardName::IsOneOf(CardName::kSelfQueuingOmens, cardName);
 }
 
 void GamePanel::Awake() {
@@ -37,12 +39,12 @@ void GamePanel::Awake() {
     textPower_ = GetControl<engine::Text>("textPower");
 
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("怪物消失完毕", this, &GamePanel::ShowOneRoundOverPanel);
+    events.AddEventListener(EventName::MonstersGone, this, &GamePanel::ShowOneRoundOverPanel);
     auto& deck = CardManager::Instance();
     deck.FillOriginalCrads();
     deck.GenerateCards(6);
-    events.AddEventListener("打开面板时隐藏角色怪物", this, &GamePanel::HideCharacter);
-    events.AddEventListener("关闭面板时显示角色怪物", this, &GamePanel::ShowCharacter);
+    events.AddEventListener(EventName::HideCombatants, this, &GamePanel::HideCharacter);
+    events.AddEventListener(EventName::ShowCombatants, this, &GamePanel::ShowCharacter);
     // The room's monster spawner sleeps in the template until there is a room's encounter to read; a
     // battle without one (a harness's stand-in opponent) leaves it asleep.
     if (MapEncounterData::Current)
@@ -57,9 +59,9 @@ void GamePanel::Start() {
 
 void GamePanel::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("怪物消失完毕", this, &GamePanel::ShowOneRoundOverPanel);
-    events.RemoveEventListener("打开面板时隐藏角色怪物", this, &GamePanel::HideCharacter);
-    events.RemoveEventListener("关闭面板时显示角色怪物", this, &GamePanel::ShowCharacter);
+    events.RemoveEventListener(EventName::MonstersGone, this, &GamePanel::ShowOneRoundOverPanel);
+    events.RemoveEventListener(EventName::HideCombatants, this, &GamePanel::HideCharacter);
+    events.RemoveEventListener(EventName::ShowCombatants, this, &GamePanel::ShowCharacter);
 }
 
 void GamePanel::OnClick(const std::string& btnName) {
@@ -99,13 +101,13 @@ void GamePanel::MoveCardsToHandArea() {
             clock->curPower += card->consume;
             t->localRotation = engine::Quaternion{};
             deck.playerSelectedCards.push_back(card);
-            events.EventTrigger("玩家卡牌消耗");
+            events.EventTrigger(EventName::PlayerCardPaid);
             continue;
         }
         if (HandCardArea) t->SetParent(HandCardArea->transform(), true);
         engine::DOScale(t, 1.0f, 0.5f).SetEase(engine::Ease::OutQuad).SetDelay(static_cast<float>(i) * 0.1f);
     }
-    events.EventTrigger("牌展开");
+    events.EventTrigger(EventName::HandSpread);
 }
 
 void GamePanel::BtnConfirmClickEvent() {
@@ -144,25 +146,25 @@ void GamePanel::ShowOrCreate(engine::Ref<engine::GameObject>& panel, const char*
 
 void GamePanel::ShowCardGroupPanel() {
     auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger("打开面板时隐藏角色怪物");
+    events.EventTrigger(EventName::HideCombatants);
     ShowOrCreate(cardGroupPanel, "UI/GameScene/CardGroupPanel");
-    events.EventTrigger("卡组面板展示");
+    events.EventTrigger(EventName::ShowDeckPanel);
 }
 
 void GamePanel::ShowAbondonPanel() {
     auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger("打开面板时隐藏角色怪物");
+    events.EventTrigger(EventName::HideCombatants);
     ShowOrCreate(abondonPanel, "UI/GameScene/AbandonPanel");
-    events.EventTrigger("弃牌堆面板展示");
+    events.EventTrigger(EventName::ShowDiscardPanel);
 }
 
 void GamePanel::HideAbondonPanel() {
-    EventCenterMgr::GetInstance().EventTrigger("关闭面板时显示角色怪物");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::ShowCombatants);
     if (abondonPanel) abondonPanel->SetActive(false);
 }
 
 void GamePanel::ShowChangePositionPanel() {
-    EventCenterMgr::GetInstance().EventTrigger("打开面板时隐藏角色怪物");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::HideCombatants);
     engine::Debug::Log("点击了一下打开面板");
     const bool made = !changeCardPositionPanel;
     ShowOrCreate(changeCardPositionPanel, "UI/GameScene/ChangeCardPostionPanel");
@@ -189,7 +191,7 @@ void GamePanel::OnPointerClick(engine::PointerEventData& eventData) {
 }
 
 void GamePanel::ShowOneRoundOverPanel() {
-    EventCenterMgr::GetInstance().EventTrigger("打开面板时隐藏角色怪物");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::HideCombatants);
     ShowOrCreate(oneRoundOverPanel, "UI/GameScene/OneRoundOverPanel");
 }
 

@@ -4,20 +4,21 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_COMPONENT(HandleDuelManager)
 
 void HandleDuelManager::Awake() {
     if (!instance) instance = this;
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("CheckSameTimeCard", this, &HandleDuelManager::GetSameTimeCards);
-    events.AddEventListener("HandleAimCard", this, &HandleDuelManager::HandleAimOrHighPriorityCard);
+    events.AddEventListener(EventName::CheckSameTimeCard, this, &HandleDuelManager::GetSameTimeCards);
+    events.AddEventListener(EventName::HandleAimCard, this, &HandleDuelManager::HandleAimOrHighPriorityCard);
 }
 
 void HandleDuelManager::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("CheckSameTimeCard", this, &HandleDuelManager::GetSameTimeCards);
-    events.RemoveEventListener("HandleAimCard", this, &HandleDuelManager::HandleAimOrHighPriorityCard);
+    events.RemoveEventListener(EventName::CheckSameTimeCard, this, &HandleDuelManager::GetSameTimeCards);
+    events.RemoveEventListener(EventName::HandleAimCard, this, &HandleDuelManager::HandleAimOrHighPriorityCard);
     if (instance == this) instance = nullptr;
 }
 
@@ -54,20 +55,20 @@ void HandleDuelManager::HandleAimOrHighPriorityCard() {
     if (e->cardType == E_Type_Card::effectCard && p->cardType == E_Type_Card::atkCard) {
         engine::Debug::Log("怪物触发精准效果");
         e->aimedTrigger = true;
-        events.EventTrigger<BaseCard*>("EnemyAimTrigger", e);
+        events.EventTrigger<BaseCard*>(EventName::EnemyAimTrigger, e);
     }
     if (p->cardType == E_Type_Card::effectCard && e->cardType == E_Type_Card::atkCard) {
         engine::Debug::Log("玩家触发精准效果");
         p->aimedTrigger = true;
-        events.EventTrigger<BaseCard*>("PlayerAimTrigger", p);
+        events.EventTrigger<BaseCard*>(EventName::PlayerAimTrigger, p);
     }
     if (!AimJudge(p->cardType, e->cardType)) {
         if (p->consume < e->consume) {
             engine::Debug::Log("除道具卡的其他组合情况：此时玩家消耗小于怪物 所以此时敌人优先级较高，");
-            events.EventTrigger<BaseCard*>("EnemyAimTrigger", e);
+            events.EventTrigger<BaseCard*>(EventName::EnemyAimTrigger, e);
         } else if (e->consume < p->consume) {
             engine::Debug::Log("除道具卡的其他组合情况：此时玩家消耗大于怪物 所以此时玩家优先级较高，");
-            events.EventTrigger<BaseCard*>("PlayerAimTrigger", p);
+            events.EventTrigger<BaseCard*>(EventName::PlayerAimTrigger, p);
         }
     }
     Empty();

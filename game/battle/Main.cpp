@@ -9,8 +9,10 @@
 #include "game/battle/CardManager.h"
 #include "game/battle/GamePanel.h"
 #include "game/battle/TimeManager.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
 #include "game/rundata/GameDataMgr.h"
 
@@ -18,23 +20,23 @@ REGISTER_COMPONENT(Main, FIELD(mainCamera))
 
 void Main::Start() {
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("进入战斗", this, &Main::ShowMainPanel);
-    events.AddEventListener("退出战斗", this, &Main::CloseMainPanel);
-    events.AddEventListener("重新开始一回合", this, &Main::ReStart);
-    events.AddEventListener("切换房间", this, &Main::AddOneRecordToDic);
+    events.AddEventListener(EventName::EnterBattle, this, &Main::ShowMainPanel);
+    events.AddEventListener(EventName::ExitBattle, this, &Main::CloseMainPanel);
+    events.AddEventListener(EventName::RestartRound, this, &Main::ReStart);
+    events.AddEventListener(EventName::ChangeRoom, this, &Main::AddOneRecordToDic);
 }
 
 void Main::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("进入战斗", this, &Main::ShowMainPanel);
-    events.RemoveEventListener("退出战斗", this, &Main::CloseMainPanel);
-    events.RemoveEventListener("重新开始一回合", this, &Main::ReStart);
-    events.RemoveEventListener("切换房间", this, &Main::AddOneRecordToDic);
+    events.RemoveEventListener(EventName::EnterBattle, this, &Main::ShowMainPanel);
+    events.RemoveEventListener(EventName::ExitBattle, this, &Main::CloseMainPanel);
+    events.RemoveEventListener(EventName::RestartRound, this, &Main::ReStart);
+    events.RemoveEventListener(EventName::ChangeRoom, this, &Main::AddOneRecordToDic);
 }
 
 void Main::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::P)) {
-        EventCenterMgr::GetInstance().EventTrigger("进入");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::Enter);
         ShowMainPanel();
     }
     TimeManager* clock = TimeManager::Instance;
@@ -50,7 +52,7 @@ void Main::Update() {
 engine::Routine Main::FillMonsterNextFrame() {
     engine::NextFrame frame;
     co_await frame;
-    EventCenterMgr::GetInstance().EventTrigger("怪物填充卡组");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::MonsterFillQueue);
 }
 
 void Main::ShowMainPanel() {
@@ -80,7 +82,7 @@ void Main::ShowMainPanel() {
 void Main::PayRoomChangeRecords() {
     engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player");
     player = playerObject ? playerObject->GetComponent<Entity>() : nullptr;
-    if (dontMoveBuff.count("B_026") && player) {
+    if (dontMoveBuff.count(CardName::RoomRecord) && player) {
         player->maxHealth += 3;
         GameDataMgr::GetInstance().AddMaxHp(3);
         engine::Debug::Log("加最大生命值3");
@@ -92,9 +94,9 @@ void Main::DropBattleScreen() {
     if (TimeManager* clock = TimeManager::Instance) clock->Halt();
     // The side panels live under "Canvas", beside the screen: each closes (or destroys) itself.
     auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger("关闭弃牌堆面板");
-    events.EventTrigger("关闭交换卡面板");
-    events.EventTrigger("退出关闭卡组面板");
+    events.EventTrigger(EventName::CloseDiscardPanel);
+    events.EventTrigger(EventName::CloseExchangePanel);
+    events.EventTrigger(EventName::CloseDeckPanel);
     if (engine::GameObject* playerObject = engine::GameObject::FindWithTag("Player"))
         if (auto* self = playerObject->GetComponent<Entity>()) self->CloseBuffPanel();
     if (GamePanel* panel = gamePanel.get()) engine::Destroy(panel->gameObject());

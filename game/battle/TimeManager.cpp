@@ -8,9 +8,12 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/battle/CardManager.h"
 #include "game/buffs/BuffBehaviours.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/combatants/Entity.h"
+#include "game/combatants/MonsterNames.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_COMPONENT(TimeManager, FIELD(oneRoundLimit))
 
@@ -25,7 +28,7 @@ Entity* EntityTagged(const char* tag) {
 
 void TimeManager::Awake() {
     Instance = this;
-    EventCenterMgr::GetInstance().AddEventListener("人物死了", this, &TimeManager::Halt);
+    EventCenterMgr::GetInstance().AddEventListener(EventName::PlayerDied, this, &TimeManager::Halt);
 }
 
 void TimeManager::OnDestroy() {
@@ -55,7 +58,7 @@ void TimeManager::PayFront(BaseCard* card) {
     card->curHealth -= 1;
     curPower -= 1;
     card->UpdatePowerShow();
-    EventCenterMgr::GetInstance().EventTrigger("玩家卡牌消耗");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::PlayerCardPaid);
 }
 
 void TimeManager::HandlePlayerCardConsume() {
@@ -83,18 +86,18 @@ engine::Routine TimeManager::Count() {
     auto& events = EventCenterMgr::GetInstance();
     for (;;) {
         if (!executeTimeCount) co_return;
-        events.EventTrigger("结算buff");
+        events.EventTrigger(EventName::SettleBuffs);
         HandlePlayerCardConsume();
-        events.EventTrigger("HandleEnemyCardConsume");
-        events.EventTrigger("HandleAimCard");
-        events.EventTrigger("更新BUFFUI");
-        events.EventTrigger("玩家卡牌消耗");
-        events.EventTrigger("怪物卡牌消耗");
+        events.EventTrigger(EventName::HandleEnemyCardConsume);
+        events.EventTrigger(EventName::HandleAimCard);
+        events.EventTrigger(EventName::UpdateBuffUI);
+        events.EventTrigger(EventName::PlayerCardPaid);
+        events.EventTrigger(EventName::MonsterCardPaid);
         ++count;
         if (isFirst) {
             isFirst = false;
             if (Entity* enemy = EntityTagged("Enemy")) {
-                if (const int* petro = enemy->buffDic.Find("buff_petrochemical")) {
+                if (const int* petro = enemy->buffDic.Find(BuffName::petrochemical)) {
                     const int n = *petro;
                     enemy->def += static_cast<float>(n);
                     enemy->HurtUITextShow(static_cast<float>(n), enemy->gameObject(), E_Type_NumColor::def);
@@ -118,33 +121,33 @@ void TimeManager::RoundEnd() {
     Entity* player = EntityTagged("Player");
     if (moreCards != 0) {
         cards.GenerateCards(moreCards + 6);
-        if (player) player->DecreaseBuff("buff_prepare", moreCards);
+        if (player) player->DecreaseBuff(BuffName::prepare, moreCards);
         moreCards = 0;
     } else {
         cards.GenerateCards(6);
     }
-    events.EventTrigger("牌展开");
-    events.EventTrigger("更新拱桥布局");
+    events.EventTrigger(EventName::HandSpread);
+    events.EventTrigger(EventName::UpdateArchLayout);
     drawCard = true;
     ++round;
-    events.EventTrigger("回合加一");
+    events.EventTrigger(EventName::RoundAdvanced);
     count = 0;
     if (!player) return;
 
-    if (player->HasBuff("buff_consolidate")) {
-        auto* force = dynamic_cast<Buff_Temporaryforce*>(player->FindBuffBehaviour("buff_temporary_force"));
+    if (player->HasBuff(BuffName::consolidate)) {
+        auto* force = dynamic_cast<Buff_Temporaryforce*>(player->FindBuffBehaviour(BuffName::temporary_force));
         if (force && force->temporaryPower > 0) {
             const int t = force->temporaryPower;
-            player->AddOrIncreaseBuff("buff_power", t);
+            player->AddOrIncreaseBuff(BuffName::power, t);
             force->temporaryPower = 0;
-            player->DecreaseBuff("buff_temporary_force", 1);
+            player->DecreaseBuff(BuffName::temporary_force, 1);
             engine::Debug::Log("巩固：将临时力量转为永久力量 -> " + std::to_string(t));
         }
     }
     if (player->curHealth() >= static_cast<float>(player->recordCurHealth)) {
         engine::GameObject* enemyObject = engine::GameObject::FindWithTag("Enemy");
         Entity* enemy = enemyObject ? enemyObject->GetComponent<Entity>() : nullptr;
-        if (enemy && enemyObject->name.find("M_H_4") != std::string::npos) {
+        if (enemy && enemyObject->name.find(MonsterName::Grower) != std::string::npos) {
             enemy->maxHealth += 3;
             enemy->SetCurHealth(enemy->curHealth() + 3);
             enemy->HurtUITextShow(3, enemyObject, E_Type_NumColor::resume);

@@ -4,6 +4,7 @@
 #include "game/combatants/DamageNumber.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
 
 void BaseBuff::Awake() {
@@ -11,8 +12,8 @@ void BaseBuff::Awake() {
     effectTarget = GetComponent<Entity>();
     targetRef_ = effectTarget;
     auto& center = EventCenterMgr::GetInstance();
-    center.AddEventListener("结算buff", this, &BaseBuff::BuffWork);
-    center.AddEventListener("回合加一", this, &BaseBuff::HandleRoundEffect);
+    center.AddEventListener(EventName::SettleBuffs, this, &BaseBuff::BuffWork);
+    center.AddEventListener(EventName::RoundAdvanced, this, &BaseBuff::HandleRoundEffect);
 }
 
 void BaseBuff::Update() {
@@ -29,8 +30,8 @@ void BaseBuff::Update() {
 
 void BaseBuff::OnDestroy() {
     auto& center = EventCenterMgr::GetInstance();
-    center.RemoveEventListener("结算buff", this, &BaseBuff::BuffWork);
-    center.RemoveEventListener("回合加一", this, &BaseBuff::HandleRoundEffect);
+    center.RemoveEventListener(EventName::SettleBuffs, this, &BaseBuff::BuffWork);
+    center.RemoveEventListener(EventName::RoundAdvanced, this, &BaseBuff::HandleRoundEffect);
     OnBuffDestroyed();
 }
 

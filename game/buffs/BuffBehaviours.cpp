@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/buffs/BuffNames.h"
 #include "game/combatants/Entity.h"
 
 void Buff_Blood::BuffWork() {
@@ -40,7 +41,7 @@ void Buff_Temporaryforce::OnBuffDestroyed() {
 }
 
 void Buff_Patience::OnBuffDestroyed() {
-    if (Entity* target = LiveTarget()) target->AddOrIncreaseBuff("buff_temporary_force", target->tempTemporaryPower);
+    if (Entity* target = LiveTarget()) target->AddOrIncreaseBuff(BuffName::temporary_force, target->tempTemporaryPower);
 }
 
 namespace {
@@ -53,19 +54,19 @@ BaseBuff* Attach(engine::GameObject* obj) {
 BaseBuff* AttachBuffBehaviour(engine::GameObject* obj, const std::string& buffName) {
     using Factory = BaseBuff* (*)(engine::GameObject*);
     static const std::map<std::string, Factory, std::less<>> factories = {
-        {"buff_blood", &Attach<Buff_Blood>},
-        {"buff_fragile", &Attach<Buff_Fragile>},
-        {"buff_recover", &Attach<Buff_Recover>},
-        {"buff_temporary_force", &Attach<Buff_Temporaryforce>},
-        {"buff_patience", &Attach<Buff_Patience>},
-        {"buff_strong", &Attach<Buff_Strong>},
-        {"buff_depressive", &Attach<Buff_Depressive>},
-        {"buff_weak", &Attach<Buff_Weak>},
-        {"buff_poisoning", &Attach<Buff_Poisoning>},
-        {"buff_losecoins", &Attach<Buff_Losecoins>},
-        {"buff_confreezing", &Attach<Buff_Confreezing>},
-        {"buff_consolidate", &Attach<Buff_Consolidate>},
-        {"buff_electricleakage", &Attach<Buff_Electricleakage>},
+        {BuffName::blood, &Attach<Buff_Blood>},
+        {BuffName::fragile, &Attach<Buff_Fragile>},
+        {BuffName::recover, &Attach<Buff_Recover>},
+        {BuffName::temporary_force, &Attach<Buff_Temporaryforce>},
+        {BuffName::patience, &Attach<Buff_Patience>},
+        {BuffName::strong, &Attach<Buff_Strong>},
+        {BuffName::depressive, &Attach<Buff_Depressive>},
+        {BuffName::weak, &Attach<Buff_Weak>},
+        {BuffName::poisoning, &Attach<Buff_Poisoning>},
+        {BuffName::losecoins, &Attach<Buff_Losecoins>},
+        {BuffName::confreezing, &Attach<Buff_Confreezing>},
+        {BuffName::consolidate, &Attach<Buff_Consolidate>},
+        {BuffName::electricleakage, &Attach<Buff_Electricleakage>},
     };
     if (!obj) return nullptr;
     auto it = factories.find(buffName);

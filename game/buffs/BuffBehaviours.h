@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/buffs/BaseBuff.h"
+#include "game/buffs/BuffNames.h"
 
 namespace engine {
 class GameObject;
@@ -13,26 +14,26 @@ class GameObject;
 
 class Buff_Blood : public BaseBuff {
 public:
-    Buff_Blood() : BaseBuff("buff_blood") {}
+    Buff_Blood() : BaseBuff(BuffName::blood) {}
     void BuffWork() override;  // 1 damage
 };
 
 class Buff_Poisoning : public BaseBuff {
 public:
-    Buff_Poisoning() : BaseBuff("buff_poisoning") {}
+    Buff_Poisoning() : BaseBuff(BuffName::poisoning) {}
     void BuffWork() override;  // damage equal to the rounds left
 };
 
 class Buff_Recover : public BaseBuff {
 public:
-    Buff_Recover() : BaseBuff("buff_recover") {}
+    Buff_Recover() : BaseBuff(BuffName::recover) {}
     void BuffWork() override;  // 1 healing; the player's blood-thunder answers it
 };
 
 class Buff_Temporaryforce : public BaseBuff {
 public:
     int temporaryPower = 0;
-    Buff_Temporaryforce() : BaseBuff("buff_temporary_force") {}
+    Buff_Temporaryforce() : BaseBuff(BuffName::temporary_force) {}
 
 protected:
     void Start() override;            // the combatant's temporaryPower takes ours, once
@@ -41,20 +42,20 @@ protected:
 
 class Buff_Patience : public BaseBuff {
 public:
-    Buff_Patience() : BaseBuff("buff_patience") {}
+    Buff_Patience() : BaseBuff(BuffName::patience) {}
 
 protected:
     void OnBuffDestroyed() override;  // the hits counted become temporary force
 };
 
-class Buff_Fragile : public BaseBuff { public: Buff_Fragile() : BaseBuff("buff_fragile") {} };
-class Buff_Strong : public BaseBuff { public: Buff_Strong() : BaseBuff("buff_strong") {} };
-class Buff_Weak : public BaseBuff { public: Buff_Weak() : BaseBuff("buff_weak") {} };
-class Buff_Depressive : public BaseBuff { public: Buff_Depressive() : BaseBuff("buff_depressive") {} };
-class Buff_Electricleakage : public BaseBuff { public: Buff_Electricleakage() : BaseBuff("buff_electricleakage") {} };
-class Buff_Losecoins : public BaseBuff { public: Buff_Losecoins() : BaseBuff("buff_losecoins") {} };
-class Buff_Confreezing : public BaseBuff { public: Buff_Confreezing() : BaseBuff("buff_confreezing") {} };
-class Buff_Consolidate : public BaseBuff { public: Buff_Consolidate() : BaseBuff("buff_consolidate") {} };
+class Buff_Fragile : public BaseBuff { public: Buff_Fragile() : BaseBuff(BuffName::fragile) {} };
+class Buff_Strong : public BaseBuff { public: Buff_Strong() : BaseBuff(BuffName::strong) {} };
+class Buff_Weak : public BaseBuff { public: Buff_Weak() : BaseBuff(BuffName::weak) {} };
+class Buff_Depressive : public BaseBuff { public: Buff_Depressive() : BaseBuff(BuffName::depressive) {} };
+class Buff_Electricleakage : public BaseBuff { public: Buff_Electricleakage() : BaseBuff(BuffName::electricleakage) {} };
+class Buff_Losecoins : public BaseBuff { public: Buff_Losecoins() : BaseBuff(BuffName::losecoins) {} };
+class Buff_Confreezing : public BaseBuff { public: Buff_Confreezing() : BaseBuff(BuffName::confreezing) {} };
+class Buff_Consolidate : public BaseBuff { public: Buff_Consolidate() : BaseBuff(BuffName::consolidate) {} };
 
 // Attaches the behaviour of a round-stack name to obj; null for any other name.
 BaseBuff* AttachBuffBehaviour(engine::GameObject* obj, const std::string& buffName);

@@ -11,57 +11,59 @@
 #include <optional>
 #include <string>
 
+#include "game/buffs/BuffNames.h"
+
 enum class BuffCategory { TimeRount = 0, ValueLevel = 1 };
 
 struct E_Type_Buff {
     struct Buff_TimeRount_Type {
         static constexpr BuffCategory Category = BuffCategory::TimeRount;
 
-        static constexpr const char* buff_blood = "buff_blood";
-        static constexpr const char* buff_fragile = "buff_fragile";
-        static constexpr const char* buff_recover = "buff_recover";
-        static constexpr const char* buff_temporary_force = "buff_temporary_force";
-        static constexpr const char* buff_patience = "buff_patience";
-        static constexpr const char* buff_strong = "buff_strong";
-        static constexpr const char* buff_depressive = "buff_depressive";
-        static constexpr const char* buff_weak = "buff_weak";
-        static constexpr const char* buff_poisoning = "buff_poisoning";
-        static constexpr const char* buff_losecoins = "buff_losecoins";
-        static constexpr const char* buff_confreezing = "buff_confreezing";
-        static constexpr const char* buff_consolidate = "buff_consolidate";
-        static constexpr const char* buff_electricleakage = "buff_electricleakage";
+        static constexpr const char* buff_blood = BuffName::blood;
+        static constexpr const char* buff_fragile = BuffName::fragile;
+        static constexpr const char* buff_recover = BuffName::recover;
+        static constexpr const char* buff_temporary_force = BuffName::temporary_force;
+        static constexpr const char* buff_patience = BuffName::patience;
+        static constexpr const char* buff_strong = BuffName::strong;
+        static constexpr const char* buff_depressive = BuffName::depressive;
+        static constexpr const char* buff_weak = BuffName::weak;
+        static constexpr const char* buff_poisoning = BuffName::poisoning;
+        static constexpr const char* buff_losecoins = BuffName::losecoins;
+        static constexpr const char* buff_confreezing = BuffName::confreezing;
+        static constexpr const char* buff_consolidate = BuffName::consolidate;
+        static constexpr const char* buff_electricleakage = BuffName::electricleakage;
     };
 
     struct Buff_ValueLevel_Type {
         static constexpr BuffCategory Category = BuffCategory::ValueLevel;
 
         // Life steal keeps its older name in the data.
-        static constexpr const char* buff_vampire = "buff_sukblud";
-        static constexpr const char* buff_shield = "buff_shield";
-        static constexpr const char* buff_power = "buff_power";
-        static constexpr const char* buff_thorns_of_retaliation = "buff_thorns_of_retaliation";
-        static constexpr const char* buff_sun = "buff_sun";
-        static constexpr const char* buff_moon = "buff_moon";
-        static constexpr const char* buff_charging = "buff_charging";
-        static constexpr const char* buff_prepare = "buff_prepare";
-        static constexpr const char* buff_burning = "buff_burning";
-        static constexpr const char* buff_bothloss = "buff_bothloss";
-        static constexpr const char* buff_bloodshield = "buff_bloodshield";
-        static constexpr const char* buff_blooddoctrine1 = "buff_blooddoctrine1";
-        static constexpr const char* buff_blooddoctrine2 = "buff_blooddoctrine2";
-        static constexpr const char* buff_blooddoctrine3 = "buff_blooddoctrine3";
-        static constexpr const char* buff_intentiontoflee = "buff_intentiontoflee";
-        static constexpr const char* buff_conbleeding = "buff_conbleeding";
-        static constexpr const char* buff_believe = "buff_believe";
-        static constexpr const char* buff_Callingbloodlight = "buff_Callingbloodlight";
-        static constexpr const char* buff_slowly = "buff_slowly";
-        static constexpr const char* buff_sporeinfection = "buff_sporeinfection";
-        static constexpr const char* buff_petrochemical = "buff_petrochemical";
-        static constexpr const char* buff_hallucinogenic = "buff_hallucinogenic";
-        static constexpr const char* buff_collect = "buff_collect";
-        static constexpr const char* buff_treasure = "buff_treasure";
-        static constexpr const char* buff_aging = "buff_aging";
-        static constexpr const char* buff_guidance = "buff_guidance";
+        static constexpr const char* buff_vampire = BuffName::sukblud;
+        static constexpr const char* buff_shield = BuffName::shield;
+        static constexpr const char* buff_power = BuffName::power;
+        static constexpr const char* buff_thorns_of_retaliation = BuffName::thorns_of_retaliation;
+        static constexpr const char* buff_sun = BuffName::sun;
+        static constexpr const char* buff_moon = BuffName::moon;
+        static constexpr const char* buff_charging = BuffName::charging;
+        static constexpr const char* buff_prepare = BuffName::prepare;
+        static constexpr const char* buff_burning = BuffName::burning;
+        static constexpr const char* buff_bothloss = BuffName::bothloss;
+        static constexpr const char* buff_bloodshield = BuffName::bloodshield;
+        static constexpr const char* buff_blooddoctrine1 = BuffName::blooddoctrine1;
+        static constexpr const char* buff_blooddoctrine2 = BuffName::blooddoctrine2;
+        static constexpr const char* buff_blooddoctrine3 = BuffName::blooddoctrine3;
+        static constexpr const char* buff_intentiontoflee = BuffName::intentiontoflee;
+        static constexpr const char* buff_conbleeding = BuffName::conbleeding;
+        static constexpr const char* buff_believe = BuffName::believe;
+        static constexpr const char* buff_Callingbloodlight = BuffName::Callingbloodlight;
+        static constexpr const char* buff_slowly = BuffName::slowly;
+        static constexpr const char* buff_sporeinfection = BuffName::sporeinfection;
+        static constexpr const char* buff_petrochemical = BuffName::petrochemical;
+        static constexpr const char* buff_hallucinogenic = BuffName::hallucinogenic;
+        static constexpr const char* buff_collect = BuffName::collect;
+        static constexpr const char* buff_treasure = BuffName::treasure;
+        static constexpr const char* buff_aging = BuffName::aging;
+        static constexpr const char* buff_guidance = BuffName::guidance;
     };
 
     // The 13 round-stack names and the 26 level-stack names, in the order declared above.

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CardManager.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_ENUM(E_Type_Card, atkCard, effectCard, propCard, Omen)
 REGISTER_ENUM(E_Type_PowerUI, normal, middle, advanced)
@@ -60,13 +61,6 @@ void BaseCard::Awake() {
     curHealth = consume;
 }
 
-void BaseCard::FinishStart(E_Type_Card type, E_Type_PowerUI tier) {
-    cardType = type;
-    cardUIType = tier;
-    FillText();
-    ShowInitialPower();
-}
-
 void BaseCard::Start() {
     curHealth = consume;
     engine::Transform* root = transform();
@@ -102,6 +96,11 @@ void BaseCard::Start() {
         if (i < canUseMiddlePowerUI.size()) powerMiddleUIDic[canUseMiddlePowerUI[i]] = value;
         if (i < canUseAdvancedPowerUI.size()) powerAdvancedUIDic[canUseAdvancedPowerUI[i]] = value;
     }
+    cardName = gameObject()->name;
+    if (classKind_) cardType = *classKind_;
+    if (classTier_) cardUIType = *classTier_;
+    FillText();
+    ShowInitialPower();
 }
 
 std::vector<std::shared_ptr<engine::Sprite>>* BaseCard::TierPictures() {
@@ -154,6 +153,8 @@ void BaseCard::RestoreFullCost() {
 
 void BaseCard::FillText() {
     if (textCategory) textCategory->text = CategoryText(cardType);
+    if (const char* name = DisplayName(); name && textName) textName->text = name;
+    if (const char* text = Description(); text && Introduction) Introduction->text = text;
 }
 
 void BaseCard::UpdatePowerShow() {
@@ -184,8 +185,8 @@ void BaseCard::Update() {
     isDead = true;
     if (isPlayer) Used();
     auto& events = EventCenterMgr::GetInstance();
-    events.EventTrigger<BaseCard*>("CheckSameTimeCard", this);
-    if (isEnemy) events.EventTrigger("HandleAimCard");
+    events.EventTrigger<BaseCard*>(EventName::CheckSameTimeCard, this);
+    if (isEnemy) events.EventTrigger(EventName::HandleAimCard);
     Invoke(0.05f, [this] { ShowEffect(); });
     engine::Destroy(gameObject(), DestroyDelay());
 }
@@ -194,8 +195,8 @@ void BaseCard::ShowEffect() {
     HandleCardShowEffect(isPlayer, isEnemy);
     if (!atkTarget) return;
     auto& events = EventCenterMgr::GetInstance();
-    if (isPlayer) events.EventTrigger<BaseCard*>("PlayerUseCard", this);
-    if (isEnemy) events.EventTrigger<BaseCard*>("MonsterUseCard", this);
+    if (isPlayer) events.EventTrigger<BaseCard*>(EventName::PlayerUseCard, this);
+    if (isEnemy) events.EventTrigger<BaseCard*>(EventName::MonsterUseCard, this);
 }
 
 void BaseCard::HandleCardShowEffect(bool isPlayed, bool isMonster) {
@@ -260,5 +261,5 @@ void BaseCard::EffectWork(engine::GameObject* cardUI, engine::GameObject* effect
 
 void BaseCard::Used() {
     ++CardManager::Instance().playerUsedCards[cardName];
-    EventCenterMgr::GetInstance().EventTrigger<std::string>("卡牌进入弃牌堆", cardName);
+    EventCenterMgr::GetInstance().EventTrigger<std::string>(EventName::CardDiscarded, cardName);
 }

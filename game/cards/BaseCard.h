@@ -22,7 +22,7 @@ class Text;
 enum class E_Type_Card { atkCard = 0, effectCard = 1, propCard = 2, Omen = 3 };
 enum class E_Type_PowerUI { normal = 0, middle = 1, advanced = 2 };
 
-// Cards that strike several times; the multi-strike routine of Entity reads them through this.
+// Cards that strike several times; Entity's multi-strike reads them through this.
 class IMultiHitAttack {
 public:
     virtual ~IMultiHitAttack() = default;
@@ -33,6 +33,9 @@ public:
 
 class BaseCard : public engine::Behaviour {
 public:
+    // A card whose kind and tier its template gives (a harness's or a test's plain card).
+    BaseCard() = default;
+
     std::shared_ptr<engine::Font> newFont;
     std::string cardName;
     int consume = 0;
@@ -83,7 +86,11 @@ public:
     // The category text of a kind ("攻击卡", "技能卡", "道具卡", "噩兆卡").
     static const char* CategoryText(E_Type_Card type);
 
+    // The face's texts: the kind's label, then the class's own name and description where it has them
+    // (a class without a name keeps its template's label).
     virtual void FillText();
+    virtual const char* DisplayName() const { return nullptr; }
+    virtual const char* Description() const { return nullptr; }
     // Lowers the shown power value by one.
     void UpdatePowerShow();
     // Back to an unpaid card: the countdown at the full cost, and its picture.
@@ -96,14 +103,16 @@ public:
     virtual void Used();
 
 protected:
+    // A card class fixes its kind and its frame tier; its constructor sets the flags every copy has.
+    BaseCard(E_Type_Card kind, E_Type_PowerUI tier) : classKind_(kind), classTier_(tier) {}
+
     void Awake() override;   // loads the font
-    // The base start step; card classes override Start, call this first, then set their name and
-    // flags and end with FinishStart.
+    // Every card's start: its labels and power pictures, its name (the object's short id), its class's
+    // kind and tier, its texts and its first power picture. A class that draws a constant at start
+    // overrides it and calls this first.
     void Start() override;
     void Update() override;  // the resolution trigger
     void ShowInitialPower();
-    // The end of every card class's start step: its kind and tier, its texts, its first picture.
-    void FinishStart(E_Type_Card type, E_Type_PowerUI tier);
     // The tier's pictures and values; null for a tier value outside the three.
     std::vector<std::shared_ptr<engine::Sprite>>* TierPictures();
     std::map<std::shared_ptr<engine::Sprite>, int>* TierValues();
@@ -111,4 +120,8 @@ protected:
     void ClearPowerOverflow();
     // How long after resolving the object is destroyed (B_007 and B_011 take 1 s).
     virtual float DestroyDelay() const { return 0.5f; }
+
+private:
+    std::optional<E_Type_Card> classKind_;
+    std::optional<E_Type_PowerUI> classTier_;
 };

@@ -12,8 +12,7 @@
 #include "game/framework/MusicManager.h"
 
 void CardDispatch::Entry::Run(Entity& self, BaseCard* card, bool isAimed) const {
-    if (aimed) (self.*aimed)(card, isAimed);
-    else if (plain) (self.*plain)(card);
+    if (routine) routine(self, card, isAimed);
 }
 
 std::map<std::string, CardDispatch::Entry, std::less<>>& CardDispatch::Table() {
@@ -26,18 +25,15 @@ std::unordered_map<std::type_index, const CardDispatch::Entry*>& CardDispatch::B
     return byType;
 }
 
-bool CardDispatch::Register(std::string className, void (Entity::*routine)(BaseCard*), Kind kind) {
-    Entry entry{className, routine, nullptr, kind == Attack};
+bool CardDispatch::Register(std::string className, Routine routine, bool takesAimed, Kind kind) {
+    Entry entry{className, routine, takesAimed, kind == Attack};
     auto [it, added] = Table().emplace(className, entry);
     if (!added) engine::Debug::LogError("卡牌效果重复注册：{0}", className);
     return added;
 }
 
-bool CardDispatch::Register(std::string className, void (Entity::*routine)(BaseCard*, bool), Kind kind) {
-    Entry entry{className, nullptr, routine, kind == Attack};
-    auto [it, added] = Table().emplace(className, entry);
-    if (!added) engine::Debug::LogError("卡牌效果重复注册：{0}", className);
-    return added;
+void CardDispatch::ReportWrongClass(const BaseCard& card, const char* className) {
+    engine::Debug::LogError("{0}：卡牌类型不符（{1}）", card.cardName, className);
 }
 
 std::string CardDispatch::ClassNameOf(const BaseCard* card) {

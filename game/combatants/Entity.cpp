@@ -18,12 +18,15 @@
 #include "game/battle/CardManager.h"
 #include "game/battle/TimeManager.h"
 #include "game/buffs/BuffBehaviours.h"
+#include "game/buffs/BuffNames.h"
 #include "game/buffs/display/BuffPanelReuser.h"
 #include "game/buffs/display/BuffTwoPerRowLayout.h"
 #include "game/buffs/E_Type_Buff.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/DamageNumber.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT(Entity, FIELD(baseAtk), FIELD(isFragile), FIELD(maxHealth), FIELD(healthBar), FIELD(defBar),
@@ -50,32 +53,32 @@ struct LevelMessages {
 const LevelMessages* MessagesOf(const std::string& name) {
     static const std::map<std::string, LevelMessages, std::less<>> table = {
         // Life steal was never given a decrease text of its own; it reads like its add text.
-        {"buff_sukblud", {"添加了{0}吸血", "减少了{0}吸血", false}},
-        {"buff_shield", {"添加了{0}点护盾", "减少了{0}点护盾", true}},
-        {"buff_power", {"添加了{0}力量", "减少了{level}力量", true}},
-        {"buff_thorns_of_retaliation", {"添加了反伤荆棘3层", "减少了反伤荆棘若干层", true}},
-        {"buff_sun", {"添加了一层阳", "减少了一层阳", true}},
-        {"buff_moon", {"添加了一层阴", "减少了一层阴", true}},
-        {"buff_charging", {"添加了{0}蓄力", "移除了{0}蓄力", false}},
-        {"buff_prepare", {"添加了{0}准备", "移除了{0}准备", false}},
-        {"buff_burning", {"添加了{0}燃烧", "移除了{0}燃烧", false}},
-        {"buff_bothloss", {"添加了{0}两败俱伤", "移除了{0}两败俱伤", false}},
-        {"buff_bloodshield", {"添加了{0}血盾术", "移除了{0}血盾术", false}},
-        {"buff_blooddoctrine1", {"添加了{0}血色教义", "移除了{0}血色教义", false}},
-        {"buff_blooddoctrine2", {"添加了{0}血色教条", "移除了{0}血色教条", false}},
-        {"buff_blooddoctrine3", {"添加了{0}血色教章", "移除了{0}血色教章", false}},
-        {"buff_intentiontoflee", {"添加了{0}逃跑意图", "移除了{0}逃跑意图", false}},
-        {"buff_conbleeding", {"添加了{0}化脓", "移除了{0}化脓", false}},
-        {"buff_believe", {"添加了{0}信仰", "移除了{0}信仰", false}},
-        {"buff_Callingbloodlight", {"添加了{0}血雷召唤", "移除了{0}血雷召唤", false}},
-        {"buff_slowly", {"添加了{0}缓慢", "移除了{0}缓慢", false}},
-        {"buff_sporeinfection", {"添加了{0}孢子感染", "移除了{0}孢子感染", false}},
-        {"buff_petrochemical", {"添加了{0}石化术", "移除了{0}石化术", false}},
-        {"buff_hallucinogenic", {"添加了{0}迷幻", "移除了{0}迷幻", false}},
-        {"buff_collect", {"添加了{0}金币收集", "移除了{0}金币收集", false}},
-        {"buff_treasure", {"添加了{0}宝藏", "移除了{0}宝藏", false}},
-        {"buff_aging", {"添加了{0}老化", "移除了{0}老化", false}},
-        {"buff_guidance", {"添加了{0}指导", "移除了{0}指导", false}},
+        {BuffName::sukblud, {"添加了{0}吸血", "减少了{0}吸血", false}},
+        {BuffName::shield, {"添加了{0}点护盾", "减少了{0}点护盾", true}},
+        {BuffName::power, {"添加了{0}力量", "减少了{level}力量", true}},
+        {BuffName::thorns_of_retaliation, {"添加了反伤荆棘3层", "减少了反伤荆棘若干层", true}},
+        {BuffName::sun, {"添加了一层阳", "减少了一层阳", true}},
+        {BuffName::moon, {"添加了一层阴", "减少了一层阴", true}},
+        {BuffName::charging, {"添加了{0}蓄力", "移除了{0}蓄力", false}},
+        {BuffName::prepare, {"添加了{0}准备", "移除了{0}准备", false}},
+        {BuffName::burning, {"添加了{0}燃烧", "移除了{0}燃烧", false}},
+        {BuffName::bothloss, {"添加了{0}两败俱伤", "移除了{0}两败俱伤", false}},
+        {BuffName::bloodshield, {"添加了{0}血盾术", "移除了{0}血盾术", false}},
+        {BuffName::blooddoctrine1, {"添加了{0}血色教义", "移除了{0}血色教义", false}},
+        {BuffName::blooddoctrine2, {"添加了{0}血色教条", "移除了{0}血色教条", false}},
+        {BuffName::blooddoctrine3, {"添加了{0}血色教章", "移除了{0}血色教章", false}},
+        {BuffName::intentiontoflee, {"添加了{0}逃跑意图", "移除了{0}逃跑意图", false}},
+        {BuffName::conbleeding, {"添加了{0}化脓", "移除了{0}化脓", false}},
+        {BuffName::believe, {"添加了{0}信仰", "移除了{0}信仰", false}},
+        {BuffName::Callingbloodlight, {"添加了{0}血雷召唤", "移除了{0}血雷召唤", false}},
+        {BuffName::slowly, {"添加了{0}缓慢", "移除了{0}缓慢", false}},
+        {BuffName::sporeinfection, {"添加了{0}孢子感染", "移除了{0}孢子感染", false}},
+        {BuffName::petrochemical, {"添加了{0}石化术", "移除了{0}石化术", false}},
+        {BuffName::hallucinogenic, {"添加了{0}迷幻", "移除了{0}迷幻", false}},
+        {BuffName::collect, {"添加了{0}金币收集", "移除了{0}金币收集", false}},
+        {BuffName::treasure, {"添加了{0}宝藏", "移除了{0}宝藏", false}},
+        {BuffName::aging, {"添加了{0}老化", "移除了{0}老化", false}},
+        {BuffName::guidance, {"添加了{0}指导", "移除了{0}指导", false}},
     };
     auto it = table.find(name);
     return it == table.end() ? nullptr : &it->second;
@@ -88,23 +91,20 @@ std::string WithLevel(const char* text, int level) {
     return s;
 }
 
-const char* const kAtkCards[] = {"A_001", "B_002", "B_006", "B_007", "B_011", "B_012", "B_015", "B_016",
-                                 "B_017", "B_029_1", "B_023", "B_024", "B_030", "B_033", "B_037", "B_038"};
-
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
 
 void Entity::Awake() {
-    if (atkCardsSet.empty()) atkCardsSet = std::set<std::string>(std::begin(kAtkCards), std::end(kAtkCards));
+    if (atkCardsSet.empty()) atkCardsSet = std::set<std::string>(CardName::kBurstAttacks.begin(), CardName::kBurstAttacks.end());
     canvas = engine::GameObject::Find("Canvas");
     // A template may bind its own number template; the battle's usual one otherwise.
     if (!damageTextPrefab) damageTextPrefab = engine::Resources::Load<engine::Template>("UI/GameScene/TextHurt");
     PHB = EffectOn("BloodSplattersEmmiter");
     EHN = EffectOn("BladeLightEmmiter");
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("执行B-039爆发卡", this, &Entity::HandleAllAtkCards);
-    events.AddEventListener("怪物消失完毕", this, &Entity::CloseBuffPanel);
+    events.AddEventListener(EventName::ExecuteB039Burst, this, &Entity::HandleAllAtkCards);
+    events.AddEventListener(EventName::MonstersGone, this, &Entity::CloseBuffPanel);
 }
 
 void Entity::Update() {
@@ -214,19 +214,19 @@ void Entity::CloseBuffPanel() {
 // ------------------------------------------------------------------ damage blocks
 
 void Entity::HandleHurtAddPercentage() {
-    if (Entity* target = Target()) baseAtkAddPercentage = target->HasBuff("buff_fragile") ? 1.5f : 1.0f;
+    if (Entity* target = Target()) baseAtkAddPercentage = target->HasBuff(BuffName::fragile) ? 1.5f : 1.0f;
 }
 
 int Entity::HandleDownAtk() {
     Entity* target = Target();
-    return target && target->HasBuff("buff_moon") ? 1 : 0;
+    return target && target->HasBuff(BuffName::moon) ? 1 : 0;
 }
 
 float Entity::HandleHurtValue(float getCardAtk, Entity* target) {
     float raw = baseAtk + getCardAtk + static_cast<float>(temporaryPower);
     if (!target) return raw;
     if (target->isFragile) raw *= 1.5f;
-    if (HasBuff("buff_weak")) raw *= 0.5f;
+    if (HasBuff(BuffName::weak)) raw *= 0.5f;
     if (target->def >= raw) {
         target->def -= raw;
         return 0;
@@ -253,15 +253,15 @@ int Entity::HandleStrongBuffAndWuDiEffect(Entity* target, int res) {
         target->isWuDi = false;
         return 0;
     }
-    return target->HasBuff("buff_strong") ? res / 2 : res;
+    return target->HasBuff(BuffName::strong) ? res / 2 : res;
 }
 
 float Entity::TryFaithSurvive(Entity* target, float res) {
     if (res <= 0 || !target || target->curHealth() - res > 0) return res;
-    const int n = target->BuffLevel("buff_believe");
+    const int n = target->BuffLevel(BuffName::believe);
     if (n > 0 && engine::Random::value() < std::min(static_cast<float>(n) * 0.05f, 0.9f)) {
         engine::Debug::Log("触发名刀");
-        target->DecreaseBuff("buff_believe", n);
+        target->DecreaseBuff(BuffName::believe, n);
         HurtUITextShow(0, target->gameObject(), E_Type_NumColor::drawCard);
         return std::max(target->curHealth() - 1, 0.0f);
     }
@@ -307,7 +307,7 @@ void Entity::GainShield(int n) {
 
 void Entity::HandleLoseCoins() {
     Entity* target = Target();
-    if (!target || !target->HasBuff("buff_losecoins")) return;
+    if (!target || !target->HasBuff(BuffName::losecoins)) return;
     const int c = engine::Random::Range(10, 16);
     auto& data = GameDataMgr::GetInstance();
     if (!target->IsPlayer()) {
@@ -321,24 +321,24 @@ void Entity::HandleLoseCoins() {
 
 void Entity::HandleBothLoss(int value) {
     Entity* target = Target();
-    if (!target || !target->HasBuff("buff_bothloss")) return;
+    if (!target || !target->HasBuff(BuffName::bothloss)) return;
     SetCurHealth(curHealth() - static_cast<float>(value));
     HurtUITextShow(static_cast<float>(value), gameObject(), E_Type_NumColor::hurt);
 }
 
 void Entity::HandleLouDianBUFF() {
     Entity* target = Target();
-    if (!target || !target->HasBuff("buff_electricleakage")) return;
-    if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_008"))
+    if (!target || !target->HasBuff(BuffName::electricleakage)) return;
+    if (auto tpl = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Shock)))
         CardManager::Instance().orginalCards.push_back(tpl);
     else
-        engine::Debug::LogWarning("无法找到卡牌预制体: U_008");
+        engine::Debug::LogWarning(std::string("无法找到卡牌预制体: ") + CardName::Shock);
 }
 
 void Entity::HandleReflectDamage(int n) {
     Entity* target = Target();
     if (!target) return;
-    const int t = target->BuffLevel("buff_thorns_of_retaliation");
+    const int t = target->BuffLevel(BuffName::thorns_of_retaliation);
     SetCurHealth(curHealth() - static_cast<float>(t * n));
     if (t != 0) HurtUITextShow(static_cast<float>(t * n), gameObject(), E_Type_NumColor::hurt);
 }
@@ -346,7 +346,7 @@ void Entity::HandleReflectDamage(int n) {
 void Entity::HandleVampire() {
     const int v = CeilToInt(resumeHealthPercent * static_cast<float>(vampireValue));
     if (v == 0) return;
-    if (HasBuff("buff_Callingbloodlight")) {
+    if (HasBuff(BuffName::Callingbloodlight)) {
         HandleCallingbloodlight(v);
     } else {
         SetCurHealth(curHealth() + static_cast<float>(v));
@@ -362,12 +362,12 @@ void Entity::HandleVampire() {
 
 void Entity::HandleDpressive() {
     Entity* target = Target();
-    if (target && target->HasBuff("buff_depressive")) EventCenterMgr::GetInstance().EventTrigger("添加一张反击卡到手牌区域");
+    if (target && target->HasBuff(BuffName::depressive)) EventCenterMgr::GetInstance().EventTrigger(EventName::AddCounterCardToHand);
 }
 
 void Entity::HandleBlooddoctrine2() {
     Entity* target = Target();
-    if (!target || !target->HasBuff("buff_blooddoctrine2")) return;
+    if (!target || !target->HasBuff(BuffName::blooddoctrine2)) return;
     target->chargingValue += 1;
     HurtUITextShow(1, target->gameObject(), E_Type_NumColor::charging);
 }
@@ -389,8 +389,8 @@ void Entity::HandlePlayerEffectCard() {
 // ------------------------------------------------------------------ healing and charge
 
 void Entity::HandleCallingbloodlight(int recoverValue) {
-    const int a = BuffLevel("buff_Callingbloodlight");
-    if (!HasBuff("buff_Callingbloodlight")) return;
+    const int a = BuffLevel(BuffName::Callingbloodlight);
+    if (!HasBuff(BuffName::Callingbloodlight)) return;
     Entity* target = Target();
     if (!target) return;
     target->SetCurHealth(target->curHealth() - static_cast<float>(recoverValue * a));
@@ -398,34 +398,34 @@ void Entity::HandleCallingbloodlight(int recoverValue) {
 }
 
 void Entity::HandleResumeToAddTemporaryPower() {
-    if (HasBuff("buff_blooddoctrine1")) AddOrIncreaseBuff("buff_temporary_force", 1);
-    if (HasBuff("buff_blooddoctrine3")) {
+    if (HasBuff(BuffName::blooddoctrine1)) AddOrIncreaseBuff(BuffName::temporary_force, 1);
+    if (HasBuff(BuffName::blooddoctrine3)) {
         if (TimeManager::Instance) TimeManager::Instance->moreCards += 1;
         HurtUITextShow(1, gameObject(), E_Type_NumColor::drawCard);
     }
 }
 
 void Entity::HandleResumeHealth() {
-    if (HasBuff("buff_sun")) {
+    if (HasBuff(BuffName::sun)) {
         engine::Debug::Log("阳：回血效果+50%");
         resumeHealthPercent += 0.5f;
     }
-    if (HasBuff("buff_moon")) {
+    if (HasBuff(BuffName::moon)) {
         engine::Debug::Log("阴：失去杨状态 获取扣血减少");
         resumeHealthPercent -= 0.5f;
     }
 }
 
-int Entity::HandleExtraDef() { return BuffLevel("buff_shield"); }
+int Entity::HandleExtraDef() { return BuffLevel(BuffName::shield); }
 
 void Entity::HandleCharging() {
     CardManager::Instance().zeroCardNum = chargingValue;
-    AddOrIncreaseBuff("buff_charging", chargingValue);
+    AddOrIncreaseBuff(BuffName::charging, chargingValue);
     chargingValue = 0;
 }
 
 void Entity::HandleBurning() {
-    if (!HasBuff("buff_burning")) return;
+    if (!HasBuff(BuffName::burning)) return;
     SetCurHealth(curHealth() - 1);
     HurtUITextShow(1, gameObject(), E_Type_NumColor::hurt);
 }
@@ -438,7 +438,7 @@ void Entity::AddDefWhenRoundOver() {
     const float m = static_cast<float>(maxHealth) - curHealth() + static_cast<float>(HandleExtraDef());
     def += m;
     HurtUITextShow(m, gameObject(), E_Type_NumColor::def);
-    EventCenterMgr::GetInstance().RemoveEventListener("回合加一", this, &Entity::AddDefWhenRoundOver);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::RoundAdvanced, this, &Entity::AddDefWhenRoundOver);
 }
 
 void Entity::AddDefWhenRoundOverAimed() {
@@ -448,7 +448,7 @@ void Entity::AddDefWhenRoundOverAimed() {
     const float added = static_cast<float>(static_cast<int>(m)) * 1.5f;
     def += added;
     HurtUITextShow(added, gameObject(), E_Type_NumColor::def);
-    EventCenterMgr::GetInstance().RemoveEventListener("回合加一", this, &Entity::AddDefWhenRoundOverAimed);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::RoundAdvanced, this, &Entity::AddDefWhenRoundOverAimed);
 }
 
 // ------------------------------------------------------------------ timed attacks
@@ -460,7 +460,7 @@ engine::Routine Entity::ExecuteMultipleAttack(BaseCard* card, Entity* target) {
     const int hitCount = multi->HitCount();
     const int damagePerHit = multi->DamagePerHit();
     const std::string attackName = multi->AttackName();
-    const bool sporeCard = !IsPlayer() && card->gameObject()->name == "Card_Middle_M_B_102_001";
+    const bool sporeCard = !IsPlayer() && card->gameObject()->name == CardName::kSporeStrikeObject;
     engine::Ref<Entity> targetRef = target;
     for (int i = 0; i < hitCount; ++i) {
         Entity* t = targetRef.get();
@@ -469,7 +469,7 @@ engine::Routine Entity::ExecuteMultipleAttack(BaseCard* card, Entity* target) {
         const float res = ComputeFinalDamage(static_cast<float>(damagePerHit), t);
         t->SetCurHealth(t->curHealth() - res);
         HandleLoseCoins();
-        if (sporeCard && res != 0) t->AddOrIncreaseBuff("buff_sporeinfection", 1);
+        if (sporeCard && res != 0) t->AddOrIncreaseBuff(BuffName::sporeinfection, 1);
         HandleBothLoss(static_cast<int>(res));
         HurtUITextShow(res, LiveAtkTarget(), E_Type_NumColor::hurt);
         HandleReflectDamage(1);
@@ -515,7 +515,7 @@ engine::Routine Entity::ExecuteAtkCardsWithDelay(OrderedDic<int> cards) {
         if (!card) continue;
         card->isPlayer = true;
         engine::Debug::Log("执行第 {0} 张攻击卡: {1}", position, card->cardName);
-        EventCenterMgr::GetInstance().EventTrigger<BaseCard*>("PlayerUseCard", card);
+        EventCenterMgr::GetInstance().EventTrigger<BaseCard*>(EventName::PlayerUseCard, card);
         engine::WaitForSeconds wait{cardExecuteInterval};
         co_await wait;
     }
@@ -554,7 +554,7 @@ void Entity::AddOrIncreaseBuff(const std::string& buffName, int level) {
         if (messages && !messages->messageFirst) engine::Debug::Log(WithLevel(messages->add, level));
         return;
     }
-    if (buffName == "buff_temporary_force") {
+    if (buffName == BuffName::temporary_force) {
         if (auto* force = dynamic_cast<Buff_Temporaryforce*>(FindBuffBehaviour(buffName))) {
             force->temporaryPower += level;
             engine::Debug::Log("有 添加");
@@ -602,7 +602,7 @@ void Entity::DecreaseBuff(const std::string& buffName, int level) {
         change();
         if (messages && !messages->messageFirst) engine::Debug::Log(WithLevel(messages->decrease, level));
         // The life-steal row is only the display of vampireValue: what leaves the row leaves the steal.
-        if (buffName == "buff_sukblud") vampireValue = std::max(0, vampireValue - (before - BuffLevel(buffName)));
+        if (buffName == BuffName::sukblud) vampireValue = std::max(0, vampireValue - (before - BuffLevel(buffName)));
         return;
     }
     BaseBuff* buff = FindBuffBehaviour(buffName);

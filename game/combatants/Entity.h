@@ -1,8 +1,9 @@
 #pragma once
 // A combatant: the player (Player) and every monster (Monster) derive from it. It holds health,
 // shield, the attack modifiers and the buff stacks, shows the bars and the floating numbers, and offers
-// the building blocks of the damage pipeline. Card effect routines run on the side that played the
-// card (this) against its current opponent (atkTarget).
+// the building blocks of the damage pipeline: the strikes, the shields, the buff changes and the hit
+// reactions. The cards' effect routines (in the card catalogue) are built from them; they run on the
+// side that played the card against its current opponent (atkTarget).
 #include <map>
 #include <memory>
 #include <set>
@@ -126,65 +127,6 @@ public:
     Entity* Target() const;
     virtual bool IsPlayer() const { return false; }
 
-protected:
-    void Awake() override;
-    void Update() override;
-    void OnDestroy() override;
-
-    // Card effect routines, one per card class (HandleCard_<tier>_<kind>_<id>), run on this side.
-    void HandleCard_Normal_Atk_A_001(BaseCard* card);
-    void HandleCard_Normal_Skill_A_002(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Skill_B_001(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Atk_B_002(BaseCard* card);
-    void HandleCard_Normal_Prop_B_003(BaseCard* card);
-    void HandleCard_Normal_Prop_B_004(BaseCard* card);
-    void HandleCard_Normal_Skill_B_005(BaseCard* card);
-    void HandleCard_Normal_Atk_B_006(BaseCard* card);
-    void HandleCard_Normal_Atk_B_007(BaseCard* card);
-    void HandleCard_Normal_Skill_B_008(BaseCard* card);
-    void HandleCard_Normal_Skill_B_009(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Skill_B_010(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Atk_B_011(BaseCard* card);
-    void HandleCard_Normal_Atk_B_012(BaseCard* card);
-    void HandleCard_Normal_Skill_B_013(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Skill_B_014(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Atk_B_015(BaseCard* card);
-    void HandleCard_Normal_Atk_B_016(BaseCard* card);
-    void HandleCard_Normal_Atk_B_017(BaseCard* card);
-    void HandleCard_Normal_Skill_B_018(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Skill_B_019(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Skill_B_020(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Skill_B_021(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_Atk_B_029_1(BaseCard* card);
-
-    // The common monsters' cards (families 101..108 of room kind N).
-    void HandleCard_Normal_M_N_101_001(BaseCard* card);
-    void HandleCard_Normal_M_N_101_002(BaseCard* card);
-    void HandleCard_Normal_M_N_101_003(BaseCard* card);
-    void HandleCard_Normal_M_N_102_001(BaseCard* card);
-    void HandleCard_Normal_M_N_102_002(BaseCard* card);
-    void HandleCard_Normal_M_N_102_003(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_102_004(BaseCard* card);
-    void HandleCard_Normal_M_N_103_001(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_103_002(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_103_003(BaseCard* card);
-    void HandleCard_Normal_M_N_104_001(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_104_002(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_104_003(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_105_001(BaseCard* card);
-    void HandleCard_Normal_M_N_105_002(BaseCard* card);
-    void HandleCard_Normal_M_N_105_003(BaseCard* card);
-    void HandleCard_Normal_M_N_105_004(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_106_001(BaseCard* card);
-    void HandleCard_Normal_M_N_106_002(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_107_001(BaseCard* card);
-    void HandleCard_Normal_M_N_107_002(BaseCard* card);
-    void HandleCard_Normal_M_N_107_003(BaseCard* card);
-    void HandleCard_Normal_M_N_107_004(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_108_001(BaseCard* card);
-    void HandleCard_Normal_M_N_108_002(BaseCard* card, bool isAimed);
-    void HandleCard_Normal_M_N_108_003(BaseCard* card);
-
     // The forms of a monster's strike against the player. Standard: strong halves, then the faith
     // save; FaithFirst: the save, then strong; NoFaith: strong only.
     enum class MonsterStrikeForm { Standard, FaithFirst, NoFaith };
@@ -210,10 +152,14 @@ protected:
     // Shield gain n: def += n + HandleExtraDef, and the number on this side.
     void GainShield(int n);
 
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;  // every listener of this combatant goes with it
+
 private:
     engine::Routine ExecuteAtkCardsWithDelay(OrderedDic<int> cards);
     // atkTarget if it still exists: a monster can be destroyed while a card still points at it.
     engine::GameObject* LiveAtkTarget() const { return atkTarget.get(); }
     float curHealth_ = 0;
-    friend class CardDispatch;
 };

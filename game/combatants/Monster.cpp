@@ -16,9 +16,13 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/CardManager.h"
 #include "game/battle/TimeManager.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
+#include "game/combatants/MonsterNames.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/map/MonsterGenerateMgr.h"
 #include "game/rundata/GameDataMgr.h"
 
@@ -37,27 +41,6 @@ bool engine::FieldCodec<CardGroup>::Read(const Json& value, Stored& out, FieldRe
 
 namespace {
 
-// The starting buffs of the monsters that have them, by the name the object is created with.
-struct StartingBuff {
-    const char* objectName;
-    std::vector<std::pair<const char*, int>> buffs;
-};
-const std::vector<StartingBuff>& StartingBuffs() {
-    static const std::vector<StartingBuff> table = {
-        {"M_N_4(Clone)", {{"buff_hallucinogenic", 1}}},
-        {"M_N_5(Clone)", {{"buff_collect", 1}}},
-        {"M_N_6(Clone)", {{"buff_petrochemical", 3}}},
-        {"M_H_3(Clone)", {{"buff_thorns_of_retaliation", 2}}},
-        {"M_H_4(Clone)", {{"buff_guidance", 1}, {"buff_fragile", 99}}},
-        {"M_N_8(Clone)", {{"buff_losecoins", 99}, {"buff_treasure", 1}}},
-        {"M_B_1(Clone)", {{"buff_aging", 1}}},
-    };
-    return table;
-}
-
-// The one card class whose effect only the aim rule unlocks.
-constexpr const char* kAimOnlyCard = "Card_Middle_M_H_104_002";
-
 BaseCard* CardOn(engine::GameObject* obj) { return obj ? obj->GetComponent<BaseCard>() : nullptr; }
 
 }  // namespace
@@ -68,7 +51,7 @@ void Monster::Awake() {
     Entity::Awake();
     const std::string& name = gameObject()->name;
     engine::Debug::Log(name);
-    for (const StartingBuff& entry : StartingBuffs()) {
+    for (const auto& entry : MonsterName::StartingBuffTable()) {
         if (name != entry.objectName) continue;
         for (const auto& [buff, level] : entry.buffs) {
             engine::Debug::Log("qerw");
@@ -81,12 +64,12 @@ void Monster::Awake() {
     EnemyReadCardArea = engine::GameObject::Find("EnemyReadyContainer");
 
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("HandleEnemyCardConsume", this, &Monster::HandleEnemyCardConsume);
-    events.AddEventListener("MonsterUseCard", this, &Monster::HandleCardEffect);
-    events.AddEventListener("EnemyAimTrigger", this, &Monster::HandleAimEffecr);
-    events.AddEventListener("怪物卡牌消耗", this, &Monster::UpdateQueueDisplay);
-    events.AddEventListener("怪物填充卡组", this, &Monster::FillOwnedCards);
-    events.AddEventListener("怪物填充卡组", this, &Monster::UpdateQueueDisplay);
+    events.AddEventListener(EventName::HandleEnemyCardConsume, this, &Monster::HandleEnemyCardConsume);
+    events.AddEventListener(EventName::MonsterUseCard, this, &Monster::HandleCardEffect);
+    events.AddEventListener(EventName::EnemyAimTrigger, this, &Monster::HandleAimEffecr);
+    events.AddEventListener(EventName::MonsterCardPaid, this, &Monster::UpdateQueueDisplay);
+    events.AddEventListener(EventName::MonsterFillQueue, this, &Monster::FillOwnedCards);
+    events.AddEventListener(EventName::MonsterFillQueue, this, &Monster::UpdateQueueDisplay);
 }
 
 void Monster::Start() {
@@ -102,11 +85,11 @@ void Monster::Update() {
 
     // A monster low enough during planning flees, once: the flight ends the room's fight.
     TimeManager* clock = TimeManager::Instance;
-    if (!isDead_ && !isFleeing_ && clock && clock->planCard && HasBuff("buff_intentiontoflee") &&
-        curHealth() < static_cast<float>(BuffLevel("buff_intentiontoflee") * 3)) {
+    if (!isDead_ && !isFleeing_ && clock && clock->planCard && HasBuff(BuffName::intentiontoflee) &&
+        curHealth() < static_cast<float>(BuffLevel(BuffName::intentiontoflee) * 3)) {
         isFleeing_ = true;
         engine::Debug::Log("播放一个逃跑动画");
-        EventCenterMgr::GetInstance().EventTrigger("逃跑了");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::MonsterFled);
         engine::Debug::Log("延时触发结算面板");
         StartCoroutine(Flee());
     }
@@ -115,20 +98,20 @@ void Monster::Update() {
 void Monster::Die() {
     isDead_ = true;
     engine::Debug::Log("怪物死啦");
-    const bool hallucinogenic = HasBuff("buff_hallucinogenic");
+    const bool hallucinogenic = HasBuff(BuffName::hallucinogenic);
     while (!ownedCard.empty()) {
         engine::GameObject* card = ownedCard.front().get();
         ownedCard.pop_front();
         if (card) engine::Destroy(card);
         if (!hallucinogenic) continue;
         // Every card the monster did not get to play comes back to haunt the player's deck.
-        if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_005"))
+        if (auto tpl = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Hallucination)))
             CardManager::Instance().orginalCards.push_back(tpl);
         else
-            engine::Debug::LogWarning("无法找到卡牌预制体: U_005");
+            engine::Debug::LogWarning(std::string("无法找到卡牌预制体: ") + CardName::Hallucination);
     }
     const std::string& name = gameObject()->name;
-    if (name == "M_N_5" || name == "M_N_5(Clone)") {
+    if (name == MonsterName::CoinCollector || name == std::string(MonsterName::CoinCollector) + "(Clone)") {
         engine::Debug::Log("把钱还回去了");
         GameDataMgr::GetInstance().AddMoney(collectedMoney);
     }
@@ -146,7 +129,7 @@ engine::Routine Monster::Flee() {
     // is over. A monster fighting outside a room only announces that it is gone.
     MonsterGenerateMgr* spawner = MonsterGenerateMgr::Instance;
     if (spawner && spawner->currentActiveMonster == this) spawner->OnMonsterFled(this);
-    else if (!spawner) EventCenterMgr::GetInstance().EventTrigger("怪物消失完毕");
+    else if (!spawner) EventCenterMgr::GetInstance().EventTrigger(EventName::MonstersGone);
 }
 
 // ------------------------------------------------------------------ the queue
@@ -238,7 +221,7 @@ void Monster::UpdateQueueDisplay() {
 void Monster::AddOneCardToQueueHead(engine::GameObject* card) { ownedCard.emplace_front(card); }
 
 void Monster::HandleAging() {
-    if (!HasBuff("buff_aging")) return;
+    if (!HasBuff(BuffName::aging)) return;
     const float loss = std::max(static_cast<float>(maxHealth - curHealth()) / 60.0f, 1.0f);
     SetCurHealth(curHealth() - loss);
     HurtUITextShow(loss, gameObject(), E_Type_NumColor::hurt);
@@ -262,12 +245,12 @@ void Monster::HandleCardEffect(BaseCard* card) {
     HandleAging();
     if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
     if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
-        if (entry->className != kAimOnlyCard) entry->Run(*this, card, false);
+        if (entry->className != CardName::kAimOnlyClass) entry->Run(*this, card, false);
         engine::Debug::Log("怪物使用的" + card->cardName + "生效");
     } else {
         engine::Debug::LogWarning(card->cardName + "未处理");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }
 
 void Monster::HandleAimEffecr(BaseCard* card) {
@@ -277,7 +260,7 @@ void Monster::HandleAimEffecr(BaseCard* card) {
     HandleAging();
     if (card->cardType == E_Type_Card::atkCard) CardDispatch::PlayAttackSounds();
     if (const CardDispatch::Entry* entry = CardDispatch::Find(card)) {
-        if (entry->className == kAimOnlyCard && !card->aimedTrigger) {
+        if (entry->className == CardName::kAimOnlyClass && !card->aimedTrigger) {
             engine::Debug::Log("触发优先级操作");
         } else if (entry->takesAimed()) {
             entry->Run(*this, card, card->aimedTrigger);
@@ -289,5 +272,5 @@ void Monster::HandleAimEffecr(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未执行");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }

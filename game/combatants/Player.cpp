@@ -5,9 +5,12 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/CardManager.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT_DERIVED(Player, Entity)
@@ -16,8 +19,8 @@ namespace {
 
 // The trace line of a player card that took effect in the ordinary dispatch.
 std::string OrdinaryTrace(const std::string& name, bool isAttack) {
-    if (name == "A_001" || name == "B_002") return "玩家使用的" + name + "生效";
-    if (name == "B_015" || name == "B_006") return "玩家的" + name + "生效";
+    if (CardName::IsOneOf(CardName::kUsedTraceCards, name)) return "玩家使用的" + name + "生效";
+    if (CardName::IsOneOf(CardName::kTookEffectTraceCards, name)) return "玩家的" + name + "生效";
     return "玩家的" + name + (isAttack ? "执行" : "生效");
 }
 
@@ -34,29 +37,29 @@ void Player::Start() {
     // The attack clip lowers "Atk" when it ends, so the next attack card plays it again.
     if (animator) animator->OnStateEnd("Attack", [this] { CloseAnim(); });
     auto& center = EventCenterMgr::GetInstance();
-    center.AddEventListener("PlayerUseCard", this, &Player::HandleCardEffect);
-    center.AddEventListener("PlayerAimTrigger", this, &Player::HandleAimEffecr);
+    center.AddEventListener(EventName::PlayerUseCard, this, &Player::HandleCardEffect);
+    center.AddEventListener(EventName::PlayerAimTrigger, this, &Player::HandleAimEffecr);
 }
 
 void Player::Update() {
     Entity::Update();
     if (curHealth() <= 0) {
         engine::Debug::Log("已死亡");
-        EventCenterMgr::GetInstance().EventTrigger("人物死了");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::PlayerDied);
     }
 }
 
 void Player::FixedUpdate() {
-    const int* spores = buffDic.Find("buff_sporeinfection");
+    const int* spores = buffDic.Find(BuffName::sporeinfection);
     if (!spores) return;
     const int s = *spores;
     debuffLevel = s;
     if (s < 3) return;
-    DecreaseBuff("buff_sporeinfection", 3);
-    if (auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/U_009"))
+    DecreaseBuff(BuffName::sporeinfection, 3);
+    if (auto tpl = engine::Resources::Load<engine::Template>(CardName::NormalTemplate(CardName::Parasite)))
         CardManager::Instance().orginalCards.push_back(tpl);
     else
-        engine::Debug::LogWarning("无法找到卡牌预制体: U_009");
+        engine::Debug::LogWarning(std::string("无法找到卡牌预制体: ") + CardName::Parasite);
 }
 
 void Player::CloseAnim() {
@@ -81,7 +84,7 @@ void Player::HandleCardEffect(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未执行");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }
 
 void Player::HandleAimEffecr(BaseCard* card) {
@@ -106,5 +109,5 @@ void Player::HandleAimEffecr(BaseCard* card) {
     } else {
         engine::Debug::LogWarning(card->cardName + "未生效");
     }
-    EventCenterMgr::GetInstance().EventTrigger("更新BUFFUI");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::UpdateBuffUI);
 }

@@ -13,8 +13,11 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/TimeManager.h"
+#include "game/cards/CardNames.h"
+#include "game/buffs/BuffNames.h"
 #include "game/combatants/Monster.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/map/MapEncounterData.h"
 #include "game/rundata/GameDataMgr.h"
 
@@ -60,7 +63,7 @@ void MonsterGenerateMgr::OnDestroy() {
 }
 
 void MonsterGenerateMgr::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::A)) EventCenterMgr::GetInstance().EventTrigger("怪物消失完毕");
+    if (engine::Input::GetKeyDown(engine::KeyCode::A)) EventCenterMgr::GetInstance().EventTrigger(EventName::MonstersGone);
 }
 
 void MonsterGenerateMgr::FillMonsters() {
@@ -172,7 +175,7 @@ void MonsterGenerateMgr::ActivateNextMonster() {
 engine::Routine MonsterGenerateMgr::FillCardsNextFrame() {
     engine::NextFrame frame;
     co_await frame;
-    EventCenterMgr::GetInstance().EventTrigger("怪物填充卡组");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::MonsterFillQueue);
 }
 
 void MonsterGenerateMgr::OnMonsterDeath(Monster* deadMonster) {
@@ -210,15 +213,15 @@ void MonsterGenerateMgr::EndRound() {
     Entity* self = player.get();
     if (self) {
         auto& recorded = self->changeRoomEffectCard;
-        if (std::find(recorded.begin(), recorded.end(), "B_026") != recorded.end()) {
+        if (std::find(recorded.begin(), recorded.end(), CardName::RoomRecord) != recorded.end()) {
             engine::Debug::Log("记录026卡");
             if (self->curHealth() >= static_cast<float>(self->maxHealth / 2))
-                events.EventTrigger<std::pair<std::string, int>>("切换房间", {"B_026", 1});
+                events.EventTrigger<std::pair<std::string, int>>(EventName::ChangeRoom, {CardName::RoomRecord, 1});
         }
-        if (const int bleeding = self->BuffLevel("buff_conbleeding"); self->HasBuff("buff_conbleeding"))
+        if (const int bleeding = self->BuffLevel(BuffName::conbleeding); self->HasBuff(BuffName::conbleeding))
             GameDataMgr::GetInstance().ReduceMaxHp(bleeding);
     }
-    events.EventTrigger("怪物消失完毕");
+    events.EventTrigger(EventName::MonstersGone);
     if (self) {
         self->changeRoomEffectCard.clear();
         GameDataMgr::GetInstance().SetInitialHp(static_cast<int>(self->curHealth()));

@@ -7,35 +7,36 @@
 #include "game/battle/panels/PanelCards.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_COMPONENT_DERIVED(AbandonPanel, BasePanel, FIELD(father), FIELD(btnQuit), FIELD(cardExecuteInterval))
 
 void AbandonPanel::Awake() {
     BasePanel::Awake();
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("弃牌堆面板展示", this, &AbandonPanel::UpdatePanel);
-    events.AddEventListener("卡牌进入弃牌堆", this, &AbandonPanel::OnCardAbandoned);
-    events.AddEventListener("清空弃牌堆数据", this, &AbandonPanel::OnClearAbandonedCards);
-    events.AddEventListener("触发B-039爆发", this, &AbandonPanel::TriggerExecuteAllAtkCards);
-    events.AddEventListener("关闭弃牌堆面板", this, &AbandonPanel::HideThisPanel);
+    events.AddEventListener(EventName::ShowDiscardPanel, this, &AbandonPanel::UpdatePanel);
+    events.AddEventListener(EventName::CardDiscarded, this, &AbandonPanel::OnCardAbandoned);
+    events.AddEventListener(EventName::ClearDiscardCounts, this, &AbandonPanel::OnClearAbandonedCards);
+    events.AddEventListener(EventName::TriggerB039Burst, this, &AbandonPanel::TriggerExecuteAllAtkCards);
+    events.AddEventListener(EventName::CloseDiscardPanel, this, &AbandonPanel::HideThisPanel);
 }
 
 void AbandonPanel::Start() {
     if (!btnQuit) return;
     btnQuit->onClick.AddListener([this] {
         engine::Debug::Log("点击了关闭弃牌堆面板");
-        EventCenterMgr::GetInstance().EventTrigger("关闭面板时显示角色怪物");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::ShowCombatants);
         gameObject()->SetActive(false);
     });
 }
 
 void AbandonPanel::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("弃牌堆面板展示", this, &AbandonPanel::UpdatePanel);
-    events.RemoveEventListener("卡牌进入弃牌堆", this, &AbandonPanel::OnCardAbandoned);
-    events.RemoveEventListener("清空弃牌堆数据", this, &AbandonPanel::OnClearAbandonedCards);
-    events.RemoveEventListener("触发B-039爆发", this, &AbandonPanel::TriggerExecuteAllAtkCards);
-    events.RemoveEventListener("关闭弃牌堆面板", this, &AbandonPanel::HideThisPanel);
+    events.RemoveEventListener(EventName::ShowDiscardPanel, this, &AbandonPanel::UpdatePanel);
+    events.RemoveEventListener(EventName::CardDiscarded, this, &AbandonPanel::OnCardAbandoned);
+    events.RemoveEventListener(EventName::ClearDiscardCounts, this, &AbandonPanel::OnClearAbandonedCards);
+    events.RemoveEventListener(EventName::TriggerB039Burst, this, &AbandonPanel::TriggerExecuteAllAtkCards);
+    events.RemoveEventListener(EventName::CloseDiscardPanel, this, &AbandonPanel::HideThisPanel);
 }
 
 void AbandonPanel::OnCardAbandoned(const std::string& cardName) {
@@ -70,10 +71,10 @@ void AbandonPanel::UpdatePanel() {
 }
 
 void AbandonPanel::TriggerExecuteAllAtkCards() {
-    EventCenterMgr::GetInstance().EventTrigger<OrderedDic<int>>("执行B-039爆发卡", abandonedCardsData);
+    EventCenterMgr::GetInstance().EventTrigger<OrderedDic<int>>(EventName::ExecuteB039Burst, abandonedCardsData);
 }
 
 void AbandonPanel::HideThisPanel() {
-    EventCenterMgr::GetInstance().EventTrigger("关闭面板时显示角色怪物");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::ShowCombatants);
     engine::Destroy(gameObject());
 }

@@ -7,29 +7,30 @@
 #include "game/battle/panels/PanelCards.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_COMPONENT_DERIVED(CardGroupPanel, BasePanel, FIELD(father), FIELD(btnQuit))
 
 void CardGroupPanel::Awake() {
     BasePanel::Awake();
     auto& events = EventCenterMgr::GetInstance();
-    events.AddEventListener("卡组面板展示", this, &CardGroupPanel::UpdatePanel);
-    events.AddEventListener("退出关闭卡组面板", this, &CardGroupPanel::HideThisPanel);
+    events.AddEventListener(EventName::ShowDeckPanel, this, &CardGroupPanel::UpdatePanel);
+    events.AddEventListener(EventName::CloseDeckPanel, this, &CardGroupPanel::HideThisPanel);
 }
 
 void CardGroupPanel::Start() {
     if (!btnQuit) return;
     btnQuit->onClick.AddListener([this] {
         engine::Debug::Log("点击了关闭");
-        EventCenterMgr::GetInstance().EventTrigger("关闭面板时显示角色怪物");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::ShowCombatants);
         gameObject()->SetActive(false);
     });
 }
 
 void CardGroupPanel::OnDestroy() {
     auto& events = EventCenterMgr::GetInstance();
-    events.RemoveEventListener("卡组面板展示", this, &CardGroupPanel::UpdatePanel);
-    events.RemoveEventListener("退出关闭卡组面板", this, &CardGroupPanel::HideThisPanel);
+    events.RemoveEventListener(EventName::ShowDeckPanel, this, &CardGroupPanel::UpdatePanel);
+    events.RemoveEventListener(EventName::CloseDeckPanel, this, &CardGroupPanel::HideThisPanel);
 }
 
 void CardGroupPanel::UpdatePanel() {

@@ -12,6 +12,7 @@
 #include "game/battle/panels/PanelCards.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 
 REGISTER_COMPONENT_DERIVED(ChangeCardPostionPanel, BasePanel, FIELD(changeArea), FIELD(btnQuit))
 
@@ -27,7 +28,7 @@ void ShowInArea(BaseCard* card, engine::GameObject* area) {
 
 void ChangeCardPostionPanel::Awake() {
     BasePanel::Awake();
-    EventCenterMgr::GetInstance().AddEventListener("关闭交换卡面板", this, &ChangeCardPostionPanel::HideThisPanel);
+    EventCenterMgr::GetInstance().AddEventListener(EventName::CloseExchangePanel, this, &ChangeCardPostionPanel::HideThisPanel);
 }
 
 void ChangeCardPostionPanel::Start() {
@@ -35,14 +36,14 @@ void ChangeCardPostionPanel::Start() {
     btnQuit->onClick.AddListener([this] {
         ClosePanel();
         auto& events = EventCenterMgr::GetInstance();
-        events.EventTrigger("玩家卡牌消耗");
-        events.EventTrigger("关闭面板时显示角色怪物");
+        events.EventTrigger(EventName::PlayerCardPaid);
+        events.EventTrigger(EventName::ShowCombatants);
         gameObject()->SetActive(false);
     });
 }
 
 void ChangeCardPostionPanel::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener("关闭交换卡面板", this, &ChangeCardPostionPanel::HideThisPanel);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::CloseExchangePanel, this, &ChangeCardPostionPanel::HideThisPanel);
 }
 
 void ChangeCardPostionPanel::OpenPanel() {

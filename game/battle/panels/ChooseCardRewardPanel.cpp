@@ -9,6 +9,7 @@
 #include "game/battle/panels/PanelCards.h"
 #include "game/cards/BaseCard.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT_DERIVED(ChooseCardRewardPanel, BasePanel, FIELD(btnContinue), FIELD(father))
@@ -19,7 +20,7 @@ constexpr int kOffersPerReward = 3;
 
 void ChooseCardRewardPanel::Awake() {
     BasePanel::Awake();
-    EventCenterMgr::GetInstance().AddEventListener("选择卡完毕", this, &ChooseCardRewardPanel::ClosePanel);
+    EventCenterMgr::GetInstance().AddEventListener(EventName::RewardCardTaken, this, &ChooseCardRewardPanel::ClosePanel);
 }
 
 void ChooseCardRewardPanel::Start() {
@@ -27,7 +28,7 @@ void ChooseCardRewardPanel::Start() {
 }
 
 void ChooseCardRewardPanel::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener("选择卡完毕", this, &ChooseCardRewardPanel::ClosePanel);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::RewardCardTaken, this, &ChooseCardRewardPanel::ClosePanel);
 }
 
 std::string ChooseCardRewardPanel::OfferedCardName(const std::string& offeredPath) {

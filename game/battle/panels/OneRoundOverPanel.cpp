@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/panels/ChooseCardRewardPanel.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/MusicManager.h"
 #include "game/framework/ResourceManager.h"
 #include "game/rundata/GameDataMgr.h"
@@ -17,7 +18,7 @@ REGISTER_COMPONENT_DERIVED(OneRoundOverPanel, BasePanel, FIELD(btnEventMoney), F
 
 void OneRoundOverPanel::Awake() {
     BasePanel::Awake();
-    EventCenterMgr::GetInstance().AddEventListener("选择卡完毕", this, &OneRoundOverPanel::CloseButton);
+    EventCenterMgr::GetInstance().AddEventListener(EventName::RewardCardTaken, this, &OneRoundOverPanel::CloseButton);
 }
 
 void OneRoundOverPanel::Start() {
@@ -27,7 +28,7 @@ void OneRoundOverPanel::Start() {
 }
 
 void OneRoundOverPanel::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener("选择卡完毕", this, &OneRoundOverPanel::CloseButton);
+    EventCenterMgr::GetInstance().RemoveEventListener(EventName::RewardCardTaken, this, &OneRoundOverPanel::CloseButton);
 }
 
 void OneRoundOverPanel::HandleMoney() {
@@ -57,6 +58,6 @@ void OneRoundOverPanel::CloseButton() {
 void OneRoundOverPanel::HandleBtnContinue() {
     if (leaving_) return;
     leaving_ = true;
-    EventCenterMgr::GetInstance().EventTrigger("退出房间");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::ExitRoom);
     engine::Destroy(gameObject());
 }

@@ -12,13 +12,14 @@
 #include "game/buffs/display/BuffUI.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/ResourceManager.h"
 
 REGISTER_COMPONENT(BuffLayOut, FIELD(rowMaxNum), FIELD(rowSpace), FIELD(colSpace), FIELD(entity), FIELD(startPos))
 
 namespace {
 
-constexpr const char* kRefreshEvent = "更新BUFFUI";
+constexpr const char* kRefreshEvent = EventName::UpdateBuffUI;
 constexpr const char* kRowSpriteFolder = "Art/UI/sprites/icon_buff/icon_";
 // The older icon folder that the row's own counting still names.
 constexpr const char* kCountedSpriteFolder = "Art/UI/Icon/icon_buff/icon_";

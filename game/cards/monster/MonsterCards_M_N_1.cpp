@@ -1,45 +1,32 @@
 #include "game/cards/monster/MonsterCards_M_N_1.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_101_001, BaseCard, FIELD(atk))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_101_002, BaseCard, FIELD(atk))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_101_003, BaseCard, FIELD(buff_name_fragile))
 
 void Card_Normal_M_N_101_001::Start() {
     BaseCard::Start();
-    cardName = gameObject()->name;
     atk = static_cast<float>(engine::Random::Range(1, 3));
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
+void HandleCard_Normal_M_N_101_001(Entity& self, Card_Normal_M_N_101_001& card) {
+    self.MonsterStrikeAs(card.atk, Entity::MonsterStrikeForm::Standard);
+}
+REGISTER_CARD(Card_Normal_M_N_101_001, HandleCard_Normal_M_N_101_001, CardDispatch::Attack)
 
-void Card_Normal_M_N_101_001::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "对选中单位造成1-2点伤害";
+// The charge leaves a stun card in the player's battle deck, which the hand then queues by itself.
+void HandleCard_Normal_M_N_101_002(Entity& self, Card_Normal_M_N_101_002& card) {
+    self.MonsterReducedStrike(card.atk);
+    self.AddCardToPlayerDeck(CardName::NormalTemplate(CardName::Stun));
 }
+REGISTER_CARD(Card_Normal_M_N_101_002, HandleCard_Normal_M_N_101_002, CardDispatch::Attack)
 
-void Card_Normal_M_N_101_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_101_003(Entity& self, Card_Normal_M_N_101_003& card) {
+    Entity* player = self.Target();
+    if (!player) return;
+    engine::Debug::Log("atkTarget：" + player->gameObject()->name + ",buffName" + card.buff_name_fragile);
+    player->AddOrIncreaseBuff(card.buff_name_fragile, 2);
 }
-
-void Card_Normal_M_N_101_002::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "撞击";
-    if (Introduction) Introduction->text = "对目标造成10点伤害，并往玩家牌组里添加一张晕眩";
-}
-
-void Card_Normal_M_N_101_003::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = true;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_101_003::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "给玩家添加脆弱2";
-}
+REGISTER_CARD(Card_Normal_M_N_101_003, HandleCard_Normal_M_N_101_003, CardDispatch::NotAttack)

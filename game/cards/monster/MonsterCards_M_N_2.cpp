@@ -1,58 +1,34 @@
 #include "game/cards/monster/MonsterCards_M_N_2.h"
 
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/Debug.h"
+#include "game/cards/CardDispatch.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_102_001, BaseCard, FIELD(atk))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_102_002, BaseCard, FIELD(damagePerHit), FIELD(hitCount))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_102_003, BaseCard, FIELD(normalDef), FIELD(aimedDef))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_102_004, BaseCard, FIELD(atk), FIELD(def))
-
-void Card_Normal_M_N_102_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_102_001(Entity& self, Card_Normal_M_N_102_001& card) {
+    self.MonsterStrikeAs(card.atk, Entity::MonsterStrikeForm::Standard);
 }
+REGISTER_CARD(Card_Normal_M_N_102_001, HandleCard_Normal_M_N_102_001, CardDispatch::Attack)
 
-void Card_Normal_M_N_102_001::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "普通攻击";
-    if (Introduction) Introduction->text = "对选中单位造成3点伤害";
+void HandleCard_Normal_M_N_102_002(Entity& self, Card_Normal_M_N_102_002& card) {
+    self.MonsterMultiStrike(&card);
 }
+REGISTER_CARD(Card_Normal_M_N_102_002, HandleCard_Normal_M_N_102_002, CardDispatch::Attack)
 
-void Card_Normal_M_N_102_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_102_003(Entity& self, Card_Normal_M_N_102_003& card, bool isAimed) {
+    self.MonsterGainShield(static_cast<int>(isAimed ? card.aimedDef : card.normalDef));
 }
+REGISTER_CARD(Card_Normal_M_N_102_003, HandleCard_Normal_M_N_102_003, CardDispatch::NotAttack)
 
-void Card_Normal_M_N_102_002::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "连续咬击";
-    if (Introduction) Introduction->text = "对选中单位造成1点伤害2次";
+// The shield goes up between the hit and its follow-ups; both numbers show at the end.
+void HandleCard_Normal_M_N_102_004(Entity& self, Card_Normal_M_N_102_004& card) {
+    if (!self.Target()) return;
+    self.HandlePlayerEffectCard();
+    const int r = self.MonsterStrikeDamage(card.atk, Entity::MonsterStrikeForm::Standard);
+    self.MonsterGainShield(static_cast<int>(card.def), false);
+    self.HandleBothLoss(r);
+    self.HandleDpressive();
+    self.HandleReflectDamage(1);
+    self.HurtUITextShow(static_cast<float>(r), self.atkTarget.get(), E_Type_NumColor::hurt);
+    self.HurtUITextShow(card.def, self.gameObject(), E_Type_NumColor::def);
 }
-
-void Card_Normal_M_N_102_003::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_102_003::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "普通防御";
-    if (Introduction) Introduction->text = "自身增加4点护盾";
-}
-
-void Card_Normal_M_N_102_004::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_102_004::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "连攻带守";
-    if (Introduction) Introduction->text = "对目标造成7点伤害，并获得6点护盾";
-}
+REGISTER_CARD(Card_Normal_M_N_102_004, HandleCard_Normal_M_N_102_004, CardDispatch::Attack)

@@ -1,48 +1,31 @@
 #include "game/cards/monster/MonsterCards_M_N_3.h"
 
 #include "engine/core/Random.h"
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "game/cards/CardDispatch.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_103_001, BaseCard, FIELD(normalBaseAtk), FIELD(buff_name_power))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_103_002, BaseCard, FIELD(normalDef), FIELD(aimedDef), FIELD(buff_name_recover), FIELD(level_recover))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_103_003, BaseCard, FIELD(atk))
-
-void Card_Normal_M_N_103_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// The rage is the same whether or not it won the aim rule.
+void HandleCard_Normal_M_N_103_001(Entity& self, Card_Normal_M_N_103_001& card, bool) {
+    self.baseAtk += card.normalBaseAtk;
+    self.AddOrIncreaseBuff(card.buff_name_power, static_cast<int>(card.normalBaseAtk));
 }
+REGISTER_CARD(Card_Normal_M_N_103_001, HandleCard_Normal_M_N_103_001, CardDispatch::NotAttack)
 
-void Card_Normal_M_N_103_001::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "我要发怒了";
-    if (Introduction) Introduction->text = "获得力量3";
+void HandleCard_Normal_M_N_103_002(Entity& self, Card_Normal_M_N_103_002& card, bool isAimed) {
+    if (!isAimed) {
+        self.MonsterGainShield(static_cast<int>(card.normalDef));
+        return;
+    }
+    self.MonsterGainShield(static_cast<int>(card.aimedDef));
+    self.AddOrIncreaseBuff(card.buff_name_recover, card.level_recover);
 }
-
-void Card_Normal_M_N_103_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_103_002::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "安详的睡眠";
-    if (Introduction) Introduction->text = "获得3点护盾";
-}
+REGISTER_CARD(Card_Normal_M_N_103_002, HandleCard_Normal_M_N_103_002, CardDispatch::NotAttack)
 
 void Card_Normal_M_N_103_003::Start() {
     BaseCard::Start();
-    cardName = gameObject()->name;
     atk = static_cast<float>(engine::Random::Range(2, 4));
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
-
-void Card_Normal_M_N_103_003::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "奋起反击";
-    if (Introduction) Introduction->text = "造成2-3点伤害";
+void HandleCard_Normal_M_N_103_003(Entity& self, Card_Normal_M_N_103_003& card) {
+    self.MonsterStrikeAs(card.atk, Entity::MonsterStrikeForm::FaithFirst);
 }
+REGISTER_CARD(Card_Normal_M_N_103_003, HandleCard_Normal_M_N_103_003, CardDispatch::Attack)

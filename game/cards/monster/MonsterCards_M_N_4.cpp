@@ -1,47 +1,25 @@
 #include "game/cards/monster/MonsterCards_M_N_4.h"
 
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/Debug.h"
+#include "game/cards/CardDispatch.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_104_001, BaseCard, FIELD(aimedDef), FIELD(buff_name_recover), FIELD(level_recover))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_104_002, BaseCard, FIELD(normalDef), FIELD(aimedDef))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_104_003, BaseCard, FIELD(buff_name_poisoning), FIELD(level_poisoning), FIELD(poisoningHurt), FIELD(aimedDef))
-
-void Card_Normal_M_N_104_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_104_001(Entity& self, Card_Normal_M_N_104_001& card, bool isAimed) {
+    if (isAimed) self.MonsterGainShield(static_cast<int>(card.aimedDef));
+    self.AddOrIncreaseBuff(card.buff_name_recover, card.level_recover);
 }
+REGISTER_CARD(Card_Normal_M_N_104_001, HandleCard_Normal_M_N_104_001, CardDispatch::NotAttack)
 
-void Card_Normal_M_N_104_001::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "生长";
-    if (Introduction) Introduction->text = "获得生命复苏3";
+void HandleCard_Normal_M_N_104_002(Entity& self, Card_Normal_M_N_104_002& card, bool isAimed) {
+    self.MonsterGainShield(static_cast<int>(isAimed ? card.aimedDef : card.normalDef));
 }
+REGISTER_CARD(Card_Normal_M_N_104_002, HandleCard_Normal_M_N_104_002, CardDispatch::NotAttack)
 
-void Card_Normal_M_N_104_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_104_003(Entity& self, Card_Normal_M_N_104_003& card, bool isAimed) {
+    Entity* player = self.Target();
+    if (!player) return;
+    engine::Debug::Log("atkTarget：" + player->gameObject()->name + ",buffName" + card.buff_name_poisoning);
+    if (isAimed) self.MonsterGainShield(static_cast<int>(card.aimedDef), false);
+    player->AddOrIncreaseBuff(card.buff_name_poisoning, card.level_poisoning);
 }
-
-void Card_Normal_M_N_104_002::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "普通防御";
-    if (Introduction) Introduction->text = "自身增加3点护盾";
-}
-
-void Card_Normal_M_N_104_003::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = true;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_104_003::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "毒气孢子";
-    if (Introduction) Introduction->text = "给与目标中毒2";
-}
+REGISTER_CARD(Card_Normal_M_N_104_003, HandleCard_Normal_M_N_104_003, CardDispatch::NotAttack)

@@ -1,60 +1,37 @@
 #include "game/cards/monster/MonsterCards_M_N_7.h"
 
 #include "engine/core/Random.h"
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "game/cards/CardDispatch.h"
+#include "game/cards/CardNames.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_107_001, BaseCard, FIELD(atk), FIELD(buff_name_weak), FIELD(level_weak))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_107_002, BaseCard, FIELD(damagePerHit), FIELD(hitCount))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_107_003, BaseCard, FIELD(atk))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_107_004, BaseCard, FIELD(aimedAtk))
 
-void Card_Normal_M_N_107_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_107_001(Entity& self, Card_Normal_M_N_107_001& card) {
+    Entity* player = self.Target();
+    if (!player) return;
+    self.HandlePlayerEffectCard();
+    player->AddOrIncreaseBuff(card.buff_name_weak, card.level_weak);
+    self.MonsterStrikeFollowUps(self.MonsterStrikeDamage(card.atk, Entity::MonsterStrikeForm::FaithFirst));
 }
+REGISTER_CARD(Card_Normal_M_N_107_001, HandleCard_Normal_M_N_107_001, CardDispatch::Attack)
 
-void Card_Normal_M_N_107_001::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "哀嚎之歌";
-    if (Introduction) Introduction->text = "造成8点伤害，并给予一蹶不振2";
+void HandleCard_Normal_M_N_107_002(Entity& self, Card_Normal_M_N_107_002& card) {
+    self.MonsterMultiStrike(&card);
 }
-
-void Card_Normal_M_N_107_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_107_002::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "抓挠";
-    if (Introduction) Introduction->text = "造成1点伤害5次";
-}
+REGISTER_CARD(Card_Normal_M_N_107_002, HandleCard_Normal_M_N_107_002, CardDispatch::Attack)
 
 void Card_Normal_M_N_107_003::Start() {
     BaseCard::Start();
-    cardName = gameObject()->name;
     atk = static_cast<float>(engine::Random::Range(1, 4));
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
 }
+void HandleCard_Normal_M_N_107_003(Entity& self, Card_Normal_M_N_107_003& card) {
+    self.MonsterStrikeAs(card.atk, Entity::MonsterStrikeForm::NoFaith);
+}
+REGISTER_CARD(Card_Normal_M_N_107_003, HandleCard_Normal_M_N_107_003, CardDispatch::Attack)
 
-void Card_Normal_M_N_107_003::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "普通攻击";
-    if (Introduction) Introduction->text = "造成1-3点伤害";
+// The wail strikes only when it wins the aim rule; its omen goes into the battle deck either way.
+void HandleCard_Normal_M_N_107_004(Entity& self, Card_Normal_M_N_107_004& card, bool isAimed) {
+    if (isAimed) self.MonsterStrikeAs(card.aimedAtk, Entity::MonsterStrikeForm::NoFaith);
+    self.AddCardToPlayerDeck(CardName::NormalTemplate(CardName::Wail));
 }
-
-void Card_Normal_M_N_107_004::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_107_004::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "鬼叫";
-    if (Introduction) Introduction->text = "加入一张冤魂缠身进玩家弃牌堆里";
-}
+REGISTER_CARD(Card_Normal_M_N_107_004, HandleCard_Normal_M_N_107_004, CardDispatch::NotAttack)

@@ -1,46 +1,21 @@
 #include "game/cards/monster/MonsterCards_M_N_8.h"
 
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/Debug.h"
+#include "game/cards/CardDispatch.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_108_001, BaseCard)
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_108_002, BaseCard, FIELD(normalDef), FIELD(aimedDef))
-REGISTER_COMPONENT_DERIVED(Card_Normal_M_N_108_003, BaseCard, FIELD(buff_name_intentiontoflee), FIELD(level_intentiontoflee))
-
-void Card_Normal_M_N_108_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_M_N_108_001(Entity&, Card_Normal_M_N_108_001&) {
+    engine::Debug::Log("跳舞！");
 }
+REGISTER_CARD(Card_Normal_M_N_108_001, HandleCard_Normal_M_N_108_001, CardDispatch::Attack)
 
-void Card_Normal_M_N_108_001::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "跳舞";
-    if (Introduction) Introduction->text = "好看";
+void HandleCard_Normal_M_N_108_002(Entity& self, Card_Normal_M_N_108_002& card, bool isAimed) {
+    self.MonsterGainShield(static_cast<int>(isAimed ? card.aimedDef : card.normalDef));
 }
+REGISTER_CARD(Card_Normal_M_N_108_002, HandleCard_Normal_M_N_108_002, CardDispatch::NotAttack)
 
-void Card_Normal_M_N_108_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// The lure readies the toad's flight: with this many levels it leaves at the next planning.
+void HandleCard_Normal_M_N_108_003(Entity& self, Card_Normal_M_N_108_003& card) {
+    self.AddOrIncreaseBuff(card.buff_name_intentiontoflee, card.level_intentiontoflee);
 }
-
-void Card_Normal_M_N_108_002::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "高歌";
-    if (Introduction) Introduction->text = "获得5点护盾";
-}
-
-void Card_Normal_M_N_108_003::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    debuff = false;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_M_N_108_003::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "诱惑";
-    if (Introduction) Introduction->text = "造成0点伤害，获得逃跑意图100";
-}
+REGISTER_CARD(Card_Normal_M_N_108_003, HandleCard_Normal_M_N_108_003, CardDispatch::Attack)

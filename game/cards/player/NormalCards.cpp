@@ -1,29 +1,14 @@
 #include "game/cards/player/NormalCards.h"
 
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "game/cards/CardDispatch.h"
+#include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_Atk_A_001, BaseCard, FIELD(atk))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_A_002, BaseCard, FIELD(normalDef), FIELD(aimedDef), FIELD(buff_name))
+// A plain strike with the usual follow-ups.
+void HandleCard_Normal_Atk_A_001(Entity& self, Card_Normal_Atk_A_001& card) { self.PlayerStrike(card.atk); }
+REGISTER_CARD(Card_Normal_Atk_A_001, HandleCard_Normal_Atk_A_001, CardDispatch::Attack)
 
-void Card_Normal_Atk_A_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::atkCard, E_Type_PowerUI::normal);
+// Shield; twice as much when it won the aim rule.
+void HandleCard_Normal_Skill_A_002(Entity& self, Card_Normal_Skill_A_002& card, bool isAimed) {
+    self.GainShield(static_cast<int>(isAimed ? card.aimedDef : card.normalDef));
 }
-
-void Card_Normal_Atk_A_001::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "对选中单位造成5点伤害";
-}
-
-void Card_Normal_Skill_A_002::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
-}
-
-void Card_Normal_Skill_A_002::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "普通防御：自身增加3点护盾";
-}
+REGISTER_CARD(Card_Normal_Skill_A_002, HandleCard_Normal_Skill_A_002, CardDispatch::NotAttack)

@@ -1,24 +1,53 @@
 #include "game/cards/player/NormalPropCards.h"
 
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
+#include <string>
 
-REGISTER_COMPONENT_DERIVED(Card_Normal_Prop_B_003, BaseCard, FIELD(normalBaseAtk), FIELD(buff_Thorns_Of_Retaliation_Level), FIELD(buff_Blood_Level), FIELD(sun_Level), FIELD(moon_Level), FIELD(buff_name_power), FIELD(buff_name_thorns), FIELD(buff_name_blood), FIELD(buff_name_sun), FIELD(buff_name_moon))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Prop_B_004, BaseCard, FIELD(normalBaseAtk), FIELD(buff_Thorns_Of_Retaliation_Level), FIELD(buff_Blood_Level), FIELD(sun_Level), FIELD(moon_Level), FIELD(buff_name_power), FIELD(buff_name_thorns), FIELD(buff_name_blood), FIELD(buff_name_sun), FIELD(buff_name_moon))
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "game/battle/CardManager.h"
+#include "game/cards/CardDispatch.h"
+#include "game/cards/CardEffectSupport.h"
+#include "game/cards/CardNames.h"
+#include "game/combatants/Entity.h"
 
-void FangStanceCard::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isConsumables = true;
-    FinishStart(E_Type_Card::propCard, E_Type_PowerUI::normal);
+namespace {
+
+// One more card of the pair into the hand, under the hand's container.
+void AddToHand(const char* name, const char* gained) {
+    BaseCard* card = card_effects::MakeCard(CardName::NormalTemplate(name), name);
+    if (!card) return;
+    card->isPlayer = true;
+    if (engine::GameObject* container = engine::GameObject::Find("CardContainer"))
+        card->transform()->SetParent(container->transform());
+    CardManager::Instance().playerOwnedCards.emplace_back(card);
+    engine::Debug::Log(std::string("恭喜你获得了一张新卡 \"") + gained + "\"");
 }
 
-void Card_Normal_Prop_B_003::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "（固有）获得反伤荆棘1，流血99，力量1，阳状态1，打出后获得兽之獠牙（阴）";
-}
+}  // namespace
 
-void Card_Normal_Prop_B_004::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "（固有）获得反伤荆棘1，阴状态1，失去流血99，力量1，阳状态，打出后获得兽之獠牙（阳），消耗";
+// The sun stance: strength, a long bleed, thorns given up; the moon card comes to hand. The amounts are
+// the stance's own, whatever the card's fields say.
+void HandleCard_Normal_Prop_B_003(Entity& self, Card_Normal_Prop_B_003& card) {
+    self.baseAtk += 1;
+    self.AddOrIncreaseBuff(card.buff_name_power, 1);
+    self.AddOrIncreaseBuff(card.buff_name_blood, 99);
+    self.DecreaseBuff(card.buff_name_thorns, 3);
+    self.AddOrIncreaseBuff(card.buff_name_sun, 1);
+    self.DecreaseBuff(card.buff_name_moon, 1);
+    self.HandleResumeHealth();
+    AddToHand(CardName::MoonFang, "兽之獠牙（阴）");
 }
+REGISTER_CARD(Card_Normal_Prop_B_003, HandleCard_Normal_Prop_B_003, CardDispatch::NotAttack)
+
+// The moon stance: everything the sun stance did, undone; the sun card comes to hand.
+void HandleCard_Normal_Prop_B_004(Entity& self, Card_Normal_Prop_B_004& card) {
+    self.baseAtk -= 1;
+    self.DecreaseBuff(card.buff_name_power, 1);
+    self.DecreaseBuff(card.buff_name_blood, 99);
+    self.AddOrIncreaseBuff(card.buff_name_thorns, 3);
+    self.AddOrIncreaseBuff(card.buff_name_moon, 1);
+    self.DecreaseBuff(card.buff_name_sun, 1);
+    self.HandleResumeHealth();
+    AddToHand(CardName::SunFang, "兽之獠牙（阳）");
+}
+REGISTER_CARD(Card_Normal_Prop_B_004, HandleCard_Normal_Prop_B_004, CardDispatch::NotAttack)

@@ -1,162 +1,123 @@
 #include "game/cards/player/NormalSkillCards.h"
 
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Graphic.h"
-
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_001, BaseCard, FIELD(normalBaseAtk), FIELD(aimedBaseAtk), FIELD(normalVampire), FIELD(aimedVampire), FIELD(buff_name_power), FIELD(buff_name_vampired))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_005, BaseCard, FIELD(removeHealth), FIELD(buff_name_charging))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_008, BaseCard, FIELD(normalVampire), FIELD(buff_name_vampired))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_009, BaseCard, FIELD(normalDef), FIELD(aimedDef), FIELD(aimedbaseAtk), FIELD(buff_name_power))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_010, BaseCard, FIELD(removeHealth), FIELD(normalDef), FIELD(aimedDef))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_013, BaseCard)
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_014, BaseCard, FIELD(normalMoreCards), FIELD(aimedMoreCards), FIELD(buff_name_prepare))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_018, BaseCard, FIELD(normalDef), FIELD(aimedDef), FIELD(buff_name_recover), FIELD(buff_level_recover))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_019, BaseCard, FIELD(buff_name_patience), FIELD(buff_level_patience), FIELD(buff_name_temporary_force))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_020, BaseCard, FIELD(buff_name_strong), FIELD(buff_level_strong))
-REGISTER_COMPONENT_DERIVED(Card_Normal_Skill_B_021, BaseCard, FIELD(normalValue), FIELD(aimedValue), FIELD(buff_name_charging))
+#include "engine/core/Debug.h"
+#include "game/battle/CardManager.h"
+#include "game/battle/TimeManager.h"
+#include "game/cards/CardDispatch.h"
+#include "game/combatants/Entity.h"
 
 // ------------------------------------------------------------------ B_001
 
-void Card_Normal_Skill_B_001::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isConsumables = true;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// Strength and life steal, twice as much aimed.
+void HandleCard_Normal_Skill_B_001(Entity& self, Card_Normal_Skill_B_001& card, bool isAimed) {
+    const float x = isAimed ? card.aimedBaseAtk : card.normalBaseAtk;
+    const int v = isAimed ? card.aimedVampire : card.normalVampire;
+    self.baseAtk += x;
+    self.AddOrIncreaseBuff(card.buff_name_power, static_cast<int>(x));
+    self.vampireValue += v;
+    self.AddOrIncreaseBuff(card.buff_name_vampired, v);
 }
-
-void Card_Normal_Skill_B_001::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得力量1，吸血1，消耗";
-}
+REGISTER_CARD(Card_Normal_Skill_B_001, HandleCard_Normal_Skill_B_001, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_005
 
-void Card_Normal_Skill_B_005::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// Blood for charge: one card of the next draw costs 0.
+void HandleCard_Normal_Skill_B_005(Entity& self, Card_Normal_Skill_B_005& card) {
+    self.SetCurHealth(self.curHealth() - card.removeHealth);
+    CardManager::Instance().ModifyOneCardConsumeToZero(1);
+    self.AddOrIncreaseBuff(card.buff_name_charging, 1);
+    engine::Debug::Log("1张卡为0消耗");
 }
-
-void Card_Normal_Skill_B_005::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "失去3点生命获得蓄力";
-}
+REGISTER_CARD(Card_Normal_Skill_B_005, HandleCard_Normal_Skill_B_005, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_008
 
-void Card_Normal_Skill_B_008::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    isConsumables = true;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_Skill_B_008(Entity& self, Card_Normal_Skill_B_008& card) {
+    self.vampireValue += card.normalVampire;
+    self.AddOrIncreaseBuff(card.buff_name_vampired, card.normalVampire);
 }
-
-void Card_Normal_Skill_B_008::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得吸血2，消耗";
-}
+REGISTER_CARD(Card_Normal_Skill_B_008, HandleCard_Normal_Skill_B_008, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_009
 
-void Card_Normal_Skill_B_009::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// Aimed it gives less shield than ordinary, and a point of strength.
+void HandleCard_Normal_Skill_B_009(Entity& self, Card_Normal_Skill_B_009& card, bool isAimed) {
+    if (!isAimed) {
+        self.GainShield(card.normalDef);
+        return;
+    }
+    self.def += static_cast<float>(card.aimedDef + self.HandleExtraDef());
+    self.baseAtk += static_cast<float>(card.aimedbaseAtk);
+    self.HurtUITextShow(static_cast<float>(card.aimedDef + self.HandleExtraDef()), self.gameObject(), E_Type_NumColor::def);
+    self.AddOrIncreaseBuff(card.buff_name_power, card.aimedbaseAtk);
 }
-
-void Card_Normal_Skill_B_009::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得15点护盾";
-}
+REGISTER_CARD(Card_Normal_Skill_B_009, HandleCard_Normal_Skill_B_009, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_010
 
-void Card_Normal_Skill_B_010::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_Skill_B_010(Entity& self, Card_Normal_Skill_B_010& card, bool isAimed) {
+    self.SetCurHealth(self.curHealth() - static_cast<float>(card.removeHealth));
+    self.HurtUITextShow(static_cast<float>(card.removeHealth), self.gameObject(), E_Type_NumColor::hurt);
+    self.GainShield(isAimed ? card.aimedDef : card.normalDef);
 }
-
-void Card_Normal_Skill_B_010::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "失去3点生命，获得10点护盾";
-}
+REGISTER_CARD(Card_Normal_Skill_B_010, HandleCard_Normal_Skill_B_010, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_013
 
-void Card_Normal_Skill_B_013::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// Only a card that read the monster's attack right does anything: the next hit on the player misses.
+void HandleCard_Normal_Skill_B_013(Entity& self, Card_Normal_Skill_B_013&, bool isAimed) {
+    if (!isAimed) {
+        engine::Debug::Log("啥也没有，因为不是精准效果");
+        return;
+    }
+    self.isWuDi = true;
 }
-
-void Card_Normal_Skill_B_013::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "无";
-}
+REGISTER_CARD(Card_Normal_Skill_B_013, HandleCard_Normal_Skill_B_013, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_014
 
-void Card_Normal_Skill_B_014::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// Extra cards at the next draw.
+void HandleCard_Normal_Skill_B_014(Entity& self, Card_Normal_Skill_B_014& card, bool isAimed) {
+    const int n = isAimed ? card.aimedMoreCards : card.normalMoreCards;
+    if (TimeManager::Instance) TimeManager::Instance->moreCards += n;
+    self.AddOrIncreaseBuff(card.buff_name_prepare, n);
 }
-
-void Card_Normal_Skill_B_014::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得准备2";
-}
+REGISTER_CARD(Card_Normal_Skill_B_014, HandleCard_Normal_Skill_B_014, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_018
 
-void Card_Normal_Skill_B_018::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_Skill_B_018(Entity& self, Card_Normal_Skill_B_018& card, bool isAimed) {
+    if (!isAimed) {
+        self.GainShield(card.normalDef);
+        return;
+    }
+    self.def += static_cast<float>(card.aimedDef + self.HandleExtraDef());
+    self.AddOrIncreaseBuff(card.buff_name_recover, card.buff_level_recover);
+    self.HurtUITextShow(static_cast<float>(card.aimedDef + self.HandleExtraDef()), self.gameObject(), E_Type_NumColor::def);
 }
-
-void Card_Normal_Skill_B_018::FillText() {
-    BaseCard::FillText();
-    if (textName) textName->text = "以脸拒之";
-    if (Introduction) Introduction->text = "获得30点护盾";
-}
+REGISTER_CARD(Card_Normal_Skill_B_018, HandleCard_Normal_Skill_B_018, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_019
 
-void Card_Normal_Skill_B_019::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_Skill_B_019(Entity& self, Card_Normal_Skill_B_019& card, bool) {
+    self.AddOrIncreaseBuff(card.buff_name_patience, card.buff_level_patience);
 }
-
-void Card_Normal_Skill_B_019::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得忍耐1,消耗";
-}
+REGISTER_CARD(Card_Normal_Skill_B_019, HandleCard_Normal_Skill_B_019, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_020
 
-void Card_Normal_Skill_B_020::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+void HandleCard_Normal_Skill_B_020(Entity& self, Card_Normal_Skill_B_020& card, bool) {
+    self.AddOrIncreaseBuff(card.buff_name_strong, card.buff_level_strong);
 }
-
-void Card_Normal_Skill_B_020::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得坚强2，消耗";
-}
+REGISTER_CARD(Card_Normal_Skill_B_020, HandleCard_Normal_Skill_B_020, CardDispatch::NotAttack)
 
 // ------------------------------------------------------------------ B_021
 
-void Card_Normal_Skill_B_021::Start() {
-    BaseCard::Start();
-    cardName = gameObject()->name;
-    FinishStart(E_Type_Card::effectCard, E_Type_PowerUI::normal);
+// Charge: cards of the next draw at cost 0 (the count replaces any charge still pending).
+void HandleCard_Normal_Skill_B_021(Entity& self, Card_Normal_Skill_B_021& card, bool isAimed) {
+    const int n = isAimed ? card.aimedValue : card.normalValue;
+    CardManager::Instance().ModifyOneCardConsumeToZero(n);
+    self.AddOrIncreaseBuff(card.buff_name_charging, n);
+    engine::Debug::Log(isAimed ? "2张卡为0消耗" : "1张卡为0消耗");
 }
-
-void Card_Normal_Skill_B_021::FillText() {
-    BaseCard::FillText();
-    if (Introduction) Introduction->text = "获得蓄力1";
-}
+REGISTER_CARD(Card_Normal_Skill_B_021, HandleCard_Normal_Skill_B_021, CardDispatch::NotAttack)

@@ -4,6 +4,7 @@
 // an attack of the monster's finished on the same tick.
 #include <string>
 
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
 // Strength and life steal; used up when played.
@@ -13,39 +14,31 @@ public:
     float aimedBaseAtk = 2;
     int normalVampire = 1;
     int aimedVampire = 2;
-    std::string buff_name_power = "buff_power";
-    std::string buff_name_vampired = "buff_sukblud";
+    std::string buff_name_power = BuffName::power;
+    std::string buff_name_vampired = BuffName::sukblud;
 
-    Card_Normal_Skill_B_001() { isConsumables = true; }
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_001() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) { isConsumables = true; }
+    const char* Description() const override { return "获得力量1，吸血1，消耗"; }
 };
 
 // Blood for charge: the next draw has a card at cost 0.
 class Card_Normal_Skill_B_005 : public BaseCard {
 public:
     float removeHealth = 3;
-    std::string buff_name_charging = "buff_charging";
+    std::string buff_name_charging = BuffName::charging;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_005() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "失去3点生命获得蓄力"; }
 };
 
 // Life steal 2; used up when played.
 class Card_Normal_Skill_B_008 : public BaseCard {
 public:
     int normalVampire = 2;
-    std::string buff_name_vampired = "buff_sukblud";
+    std::string buff_name_vampired = BuffName::sukblud;
 
-    Card_Normal_Skill_B_008() { isConsumables = true; }
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_008() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) { isConsumables = true; }
+    const char* Description() const override { return "获得吸血2，消耗"; }
 };
 
 // 15 shield; aimed it trades five of them for a point of strength.
@@ -54,12 +47,10 @@ public:
     int normalDef = 15;
     int aimedDef = 10;
     int aimedbaseAtk = 1;
-    std::string buff_name_power = "buff_power";
+    std::string buff_name_power = BuffName::power;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_009() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "获得15点护盾"; }
 };
 
 // Blood for shield: 10, aimed 15.
@@ -69,19 +60,15 @@ public:
     int normalDef = 10;
     int aimedDef = 15;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_010() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "失去3点生命，获得10点护盾"; }
 };
 
 // Nothing, unless it wins the aim rule: then the next hit on the player deals 0.
 class Card_Normal_Skill_B_013 : public BaseCard {
 public:
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_013() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "无"; }
 };
 
 // More cards at the next draw: 2, aimed 3.
@@ -89,12 +76,10 @@ class Card_Normal_Skill_B_014 : public BaseCard {
 public:
     int normalMoreCards = 2;
     int aimedMoreCards = 3;
-    std::string buff_name_prepare = "buff_prepare";
+    std::string buff_name_prepare = BuffName::prepare;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_014() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "获得准备2"; }
 };
 
 // "以脸拒之": 30 shield; aimed 45 and a round of recovery.
@@ -102,38 +87,33 @@ class Card_Normal_Skill_B_018 : public BaseCard {
 public:
     int normalDef = 30;
     int aimedDef = 45;
-    std::string buff_name_recover = "buff_recover";
+    std::string buff_name_recover = BuffName::recover;
     int buff_level_recover = 1;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_018() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* DisplayName() const override { return "以脸拒之"; }
+    const char* Description() const override { return "获得30点护盾"; }
 };
 
 // A round of patience: the hits taken turn into temporary force when it ends.
 class Card_Normal_Skill_B_019 : public BaseCard {
 public:
-    std::string buff_name_patience = "buff_patience";
+    std::string buff_name_patience = BuffName::patience;
     int buff_level_patience = 1;
-    std::string buff_name_temporary_force = "buff_temporary_force";
+    std::string buff_name_temporary_force = BuffName::temporary_force;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_019() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "获得忍耐1,消耗"; }
 };
 
 // Two rounds in which the monster's hits are halved.
 class Card_Normal_Skill_B_020 : public BaseCard {
 public:
-    std::string buff_name_strong = "buff_strong";
+    std::string buff_name_strong = BuffName::strong;
     int buff_level_strong = 2;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_020() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "获得坚强2，消耗"; }
 };
 
 // Charge: one card at cost 0 at the next draw, two when aimed.
@@ -141,10 +121,8 @@ class Card_Normal_Skill_B_021 : public BaseCard {
 public:
     int normalValue = 1;
     int aimedValue = 2;
-    std::string buff_name_charging = "buff_charging";
+    std::string buff_name_charging = BuffName::charging;
 
-    void FillText() override;
-
-protected:
-    void Start() override;
+    Card_Normal_Skill_B_021() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
+    const char* Description() const override { return "获得蓄力1"; }
 };

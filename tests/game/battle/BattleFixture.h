@@ -35,15 +35,7 @@
 #include "tests/game/GameServices.h"
 
 // A card whose kind comes from its template, so tests can make any kind at any cost.
-class Card_Test_Plain : public BaseCard {
-protected:
-    void Start() override {
-        BaseCard::Start();
-        cardName = gameObject()->name;
-        FillText();
-        ShowInitialPower();
-    }
-};
+class Card_Test_Plain : public BaseCard {};
 
 namespace battle_test {
 

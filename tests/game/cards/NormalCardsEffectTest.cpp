@@ -111,6 +111,9 @@ TEST_F(NormalCardEffects, EachCardAgainstAPlainOpponent) {
         {"B_029_1", false, 0, 0, 48, 0, 60, 0, 0, 0, 0, 0, false, {}, {}, nullptr},
         {"U_003", false, 0, 0, 50, 0, 60, 0, 0, 0, 0, 0, false, {}, {}, ""},
         {"U_007", false, 0, 0, 50, 0, 60, 0, 0, 0, 0, 0, false, {}, {}, ""},
+        {"U_008", false, 0, 0, 50, 0, 58, 0, 0, 0, 0, 0, false, {}, {}, "-2"},
+        {"U_008", true, 0, 0, 50, 0, 58, 0, 0, 0, 0, 0, false, {}, {}, "-2"},
+        {"U_009", false, 0, 0, 50, 0, 60, 0, 0, 0, 0, 0, false, {}, {}, "+2"},  // a full monster stays full
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.aimed ? " aimed" : " ordinary"));
@@ -148,6 +151,23 @@ TEST_F(NormalCardEffects, EachCardAgainstAPlainOpponent) {
         ClearNumbers();
         clock->moreCards = 0;
         CardManager::ResetInstance();
+        w.Step(1);
+    }
+}
+
+// The parasite heals the monster it is played against, through either dispatch.
+TEST_F(NormalCardEffects, TheParasiteHealsTheMonster) {
+    for (bool aimed : {false, true}) {
+        SCOPED_TRACE(aimed);
+        Player* player = MakePlayer();
+        Entity* monster = MakeMonster(40, 50);
+        BaseCard* parasite = Card("U_009");
+        ASSERT_NE(parasite, nullptr);
+        Dispatch(parasite, aimed);
+        EXPECT_EQ(monster->curHealth(), 42);
+        EXPECT_EQ(player->curHealth(), 80);
+        for (auto* obj : {player->gameObject(), monster->gameObject(), parasite->gameObject()}) engine::Destroy(obj);
+        ClearNumbers();
         w.Step(1);
     }
 }
