@@ -19,5 +19,8 @@ std::string RunValueString(RunValue value) {
 }
 
 void RunValueText::Update() {
-    if (auto* label = GetComponent<engine::Text>()) label->text = RunValueString(value);
+    auto* label = GetComponent<engine::Text>();
+    if (!label) return;
+    std::string shown = RunValueString(value);
+    if (label->text != shown) label->text = std::move(shown);
 }

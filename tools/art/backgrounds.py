@@ -1,4 +1,5 @@
-"""Full-screen 1920x1080 backgrounds in ink-wash landscape style, plus the nine adventure pictures.
+"""Full-screen 1920x1080 backgrounds in ink-wash landscape style (the battle, the map, the start menu, the
+closing text, the shop room), plus the nine adventure pictures, one for each event.
 
 Mountain ranges are height fields (one ridge height per column, dark at the crest and fading into mist
 below), which keeps a full-screen picture cheap to render in pure Python."""
@@ -248,58 +249,309 @@ def gameover_bg():
     return c
 
 
+# ------------------------------------------------------------------ the shop room
+
+def _lantern(c, x, y, s):
+    """A red paper lantern hanging from (x, y) on a short cord."""
+    c.draw(segment(x, y, x, y + s * 0.5, 1.2), INK, 0.9)
+    c.ink(ellipse(x, y + s * 1.1, s * 0.5, s * 0.62), RED, 2)
+    for k in (-0.22, 0.22):
+        c.draw(ellipse(x + k * s, y + s * 1.1, s * 0.08, s * 0.56), shade(RED, 0.2), 0.6)
+    c.ink(box(x, y + s * 0.5, s * 0.26, s * 0.07), GOLD, 1.5)
+    c.ink(box(x, y + s * 1.7, s * 0.2, s * 0.07), GOLD, 1.5)
+    c.draw(segment(x, y + s * 1.78, x, y + s * 2.05, s * 0.05), GOLD, 0.9)
+    c.draw(ellipse(x, y + s * 1.1, s * 0.9, s * 1.0), GOLD_LIGHT, 0.18, soft=s * 0.6)
+
+
+def _eave_roof(c, cx, top, half, depth, col):
+    """A tiled roof whose eaves sweep up at both ends."""
+    pts = [(cx - half * 0.62, top), (cx + half * 0.62, top)]
+    pts += bezier((cx + half * 0.62, top), (cx + half * 0.8, top + depth * 0.7), (cx + half * 0.95, top + depth),
+                  (cx + half * 1.08, top + depth * 0.78), n=8)[1:]
+    pts += [(cx + half * 0.9, top + depth * 1.08)]
+    pts += [(cx - half * 0.9, top + depth * 1.08)]
+    pts += bezier((cx - half * 1.08, top + depth * 0.78), (cx - half * 0.95, top + depth), (cx - half * 0.8, top + depth * 0.7),
+                  (cx - half * 0.62, top), n=8)[:-1]
+    c.ink(polygon(pts), col, 3)
+    for k in range(1, 9):
+        x = cx - half * 0.62 + k * half * 1.24 / 9
+        c.draw(segment(x, top + 3, x + (x - cx) * 0.12, top + depth * 0.98, 1.4), shade(col, 0.35), 0.7)
+    c.draw(segment(cx - half * 0.66, top, cx + half * 0.66, top, 4), INK, 0.95)
+
+
+def _inn(c, cx, ground, s):
+    """A two-storey roadside inn: wooden walls, a latticed upper floor, a door with a curtain, lanterns."""
+    wall = hexc('c9a97a')
+    c.ink(box(cx, ground - s * 0.42, s * 0.8, s * 0.42, 2), wall, 3)          # ground floor
+    c.ink(box(cx, ground - s * 1.12, s * 0.66, s * 0.26, 2), tint(wall, 0.15), 3)  # upper floor
+    for k in range(-5, 6):
+        c.draw(segment(cx + k * s * 0.11, ground - s * 1.36, cx + k * s * 0.11, ground - s * 0.88, 1.3), BROWN, 0.7)
+    c.draw(segment(cx - s * 0.66, ground - s * 1.12, cx + s * 0.66, ground - s * 1.12, 1.3), BROWN, 0.7)
+    _eave_roof(c, cx, ground - s * 0.96, s * 0.92, s * 0.2, hexc('4a4a4e'))
+    _eave_roof(c, cx, ground - s * 1.62, s * 0.76, s * 0.26, hexc('4a4a4e'))
+    for k in (-0.78, -0.3, 0.3, 0.78):
+        c.ink(box(cx + k * s, ground - s * 0.42, s * 0.035, s * 0.42), BROWN, 2)
+    c.ink(box(cx, ground - s * 0.3, s * 0.2, s * 0.3, 1), hexc('3a2a22'), 2)  # the doorway
+    c.ink(box(cx, ground - s * 0.46, s * 0.2, s * 0.14, 1), tint(INDIGO, 0.2), 2)  # its curtain
+    for k in (-0.55, 0.55):
+        c.ink(box(cx + k * s, ground - s * 0.45, s * 0.13, s * 0.13, 1), hexc('f3e2b8'), 2)  # lit windows
+        c.draw(segment(cx + k * s, ground - s * 0.58, cx + k * s, ground - s * 0.32, 1.2), BROWN, 0.8)
+        c.draw(segment(cx + k * s - s * 0.13, ground - s * 0.45, cx + k * s + s * 0.13, ground - s * 0.45, 1.2), BROWN, 0.8)
+    for k in (-0.62, 0.62):
+        _lantern(c, cx + k * s, ground - s * 0.9, s * 0.1)
+    # a pole with a plain cloth banner: the sign of an inn, read by its shape
+    px = cx + s * 1.05
+    c.ink(box(px, ground - s * 0.9, s * 0.025, s * 0.9), BROWN, 2)
+    c.ink(polygon([(px - s * 0.01, ground - s * 1.7), (px - s * 0.3, ground - s * 1.66), (px - s * 0.29, ground - s * 1.0),
+                   (px - s * 0.2, ground - s * 1.08), (px - s * 0.12, ground - s * 0.98), (px - s * 0.01, ground - s * 1.04)]),
+          tint(RED, 0.1), 2)
+    c.draw(box(px - s * 0.15, ground - s * 1.5, s * 0.07, s * 0.07, 2), GOLD_LIGHT, 0.8)
+    c.ink(box(px, ground - s * 1.74, s * 0.05, s * 0.03), GOLD, 1.5)
+
+
+def _stall(c, cx, ground, s):
+    """A pedlar's stall: a striped awning on poles over a counter with bundles and a money jar."""
+    for k in (-0.5, 0.5):
+        c.ink(box(cx + k * s, ground - s * 0.35, s * 0.02, s * 0.35), BROWN, 2)
+    stripes = 6
+    for k in range(stripes):
+        x0 = cx - s * 0.62 + k * s * 1.24 / stripes
+        col = RED if k % 2 == 0 else PAPER
+        c.ink(polygon([(x0, ground - s * 0.78), (x0 + s * 1.24 / stripes, ground - s * 0.78),
+                       (x0 + s * 1.24 / stripes + s * 0.02, ground - s * 0.62), (x0 + s * 0.02, ground - s * 0.62)]), col, 1.6)
+        c.ink(circle(x0 + s * 0.62 / stripes + s * 0.02, ground - s * 0.62, s * 0.05), col, 1.6)
+    c.ink(box(cx, ground - s * 0.2, s * 0.6, s * 0.2, 2), hexc('8d6a45'), 3)
+    c.draw(segment(cx - s * 0.6, ground - s * 0.3, cx + s * 0.6, ground - s * 0.3, 1.5), shade(BROWN, 0.3), 0.7)
+    for k, col in ((-0.38, INDIGO), (-0.16, JADE), (0.08, GOLD)):
+        c.ink(box(cx + k * s, ground - s * 0.46, s * 0.09, s * 0.06, 3), col, 2)
+        c.draw(segment(cx + k * s, ground - s * 0.52, cx + k * s, ground - s * 0.4, 1.2), INK, 0.7)
+    c.ink(gourd(cx + s * 0.36, ground - s * 0.5, s * 0.11), tint(RED, 0.25), 2)
+    for k in range(3):
+        draw_coin(c, cx + s * 0.5 - k * s * 0.045, ground - s * 0.43 - k * 3, s * 0.03, 1.5)
+
+
+def shore_bg():
+    c = Canvas(BW, BH, ss=1)
+    fill_sky(c, hexc('ead7bd'), hexc('f5ecdb'), 51)
+    c.draw(circle(1500, 210, 80), hexc('e08a5c'), 0.65)
+    c.draw(circle(1500, 210, 150), hexc('f0b88e'), 0.22, soft=70)
+    ridge(c, heights(51, BW, 380, 230), hexc('a9a49a'), hexc('efe5d2'), 260, 0.75, 51)
+    ridge(c, heights(52, BW, 520, 180, cell=360), hexc('7e7f76'), hexc('ede3cf'), 220, 0.85, 52)
+    mist_band(c, 600, 50, hexc('f7f0e2'), 0.65, 53)
+    birds(c, 560, 260, 5, 54)
+    # the yard: packed earth, and the road running down to the bottom edge
+    ridge(c, heights(55, BW, 760, 24, octaves=3, cell=600), hexc('9d8a66'), hexc('dccba6'), 120, 1.0, 55, False)
+    c.draw(polygon([(930, 772), (1010, 772), (1180, BH), (760, BH)]), hexc('e8dcc0'), 0.5, soft=30)
+    # the inn stands behind the rest button (left), the pedlar's stall behind the merchant's (right)
+    _inn(c, 500, 900, 360)
+    _stall(c, 1460, 930, 380)
+    for x, s in ((1110, 190), (1860, 300), (70, 240)):
+        pine(c, x, 960, s, INK, 0.85)
+    vignette(c, 0.2)
+    return c
+
+
 # ------------------------------------------------------------------ adventure pictures
 
 AW, AH = 640, 360
 
 
-def _adventure(idx):
-    rng = random.Random(500 + idx)
-    palettes = [
-        (hexc('e7dcc4'), hexc('f3ebd8'), hexc('6b706a')),
-        (hexc('d8e0dc'), hexc('eef0e6'), hexc('4e6a62')),
-        (hexc('ead2c0'), hexc('f4e6d6'), hexc('7a5a4e')),
-    ]
-    top, bottom, ink = palettes[idx % 3]
+def _backdrop(idx, top, bottom, ink, sun_at=None):
     c = Canvas(AW, AH, ss=1)
     fill_sky(c, top, bottom, 600 + idx)
-    if idx % 2:
-        c.draw(circle(rng.uniform(100, 540), rng.uniform(60, 110), 34), hexc('d9785a'), 0.7)
-    ridge(c, heights(610 + idx, AW, 170, 120, cell=200), mix(ink, bottom, 0.45), bottom, 120, 0.8, idx)
-    ridge(c, heights(620 + idx, AW, 250, 60, cell=140), ink, mix(bottom, ink, 0.1), 90, 0.95, idx + 1)
-    x, y = 320 + rng.uniform(-80, 80), 290
-    feature = idx % 9
-    if feature == 0:
-        chest(c, x, y - 20, 44, 3)
-    elif feature == 1:
-        pavilion(c, x, y, 90)
-    elif feature == 2:
-        c.ink(flame(x, y - 30, 28), hexc('e0682f'), 3)
-        for k in (-1, 1):
-            c.draw(segment(x - 40, y + k * 4, x + 40, y - k * 4, 5), BROWN)
-    elif feature == 3:
-        c.ink(box(x, y - 20, 40, 30, 4), STONE, 3)  # a well
-        c.draw(ellipse(x, y - 50, 40, 9), INK, 0.9)
-        c.draw(segment(x - 40, y - 50, x - 40, y - 110, 4), BROWN)
-        c.draw(segment(x + 40, y - 50, x + 40, y - 110, 4), BROWN)
-        c.draw(segment(x - 48, y - 110, x + 48, y - 110, 5), BROWN)
-    elif feature == 4:
-        mushroom(c, x, y - 40, 50)
-    elif feature == 5:
-        scales(c, x, y - 50, 50, 3)
-    elif feature == 6:
-        c.ink(gourd(x, y - 50, 40), POISON, 3)
-    elif feature == 7:
-        for k in range(3):
-            draw_coin(c, x - 40 + k * 40, y - 16 - (k % 2) * 14, 18, 3)
-    else:
-        c.ink(polygon([(x - 60, y), (x - 40, y - 120), (x + 40, y - 120), (x + 60, y)]), STONE, 3)  # a stele
-        for k in range(4):
-            c.draw(box(x - 20 + k * 13, y - 60, 2, 40), INK, 0.5)
-    for k in range(3):
-        pine(c, rng.choice((40, 90, 560, 600)) + rng.uniform(-20, 20), 340, rng.uniform(90, 150), INK, 0.8)
+    if sun_at:
+        c.draw(circle(sun_at[0], sun_at[1], 30), hexc('d9785a'), 0.7)
+    ridge(c, heights(610 + idx, AW, 150, 110, cell=200), mix(ink, bottom, 0.45), bottom, 120, 0.8, idx)
+    ridge(c, heights(620 + idx, AW, 230, 50, cell=140), mix(ink, bottom, 0.2), mix(bottom, ink, 0.1), 90, 0.9, idx + 1)
+    ridge(c, heights(630 + idx, AW, 300, 14, octaves=2, cell=300), hexc('8d7c5c'), hexc('d9c9a4'), 80, 0.9, idx + 2, False)
+    return c
+
+
+def _frame(c):
     c.draw(box(AW / 2, AH / 2, AW / 2 - 3, AH / 2 - 3, 2), INK, 0.9, stroke=4)
     return c
+
+
+def _steam(c, x, y, h, seed, col=WHITE, alpha=0.55):
+    rng = random.Random(seed)
+    pts = [(x + 10 * math.sin(t * 0.9 + rng.uniform(0, 3)) * (t / 6), y - t * h / 8) for t in range(9)]
+    c.draw(polyline(pts, 5, 12), col, alpha, soft=4)
+
+
+def _pic_hot_spring():
+    c = _backdrop(1, hexc('dfe3da'), hexc('f1eee2'), hexc('56625e'))
+    pine(c, 70, 300, 170, INK, 0.85)
+    pine(c, 590, 300, 130, INK, 0.8)
+    c.ink(ellipse(330, 292, 190, 44), hexc('9fcdc4'), 3)
+    c.draw(ellipse(310, 284, 120, 20), hexc('d2ece4'), 0.7)
+    rng = random.Random(3)
+    for k in range(12):
+        a = k / 12 * 2 * math.pi
+        x, y = 330 + math.cos(a) * 196, 292 + math.sin(a) * 48
+        c.ink(ellipse(x, y, rng.uniform(20, 34), rng.uniform(12, 18)), mix(STONE, hexc('6b6a62'), rng.uniform(0, 0.6)), 2.5)
+    for k, x in enumerate((240, 300, 360, 420)):
+        _steam(c, x, 272, 150, 30 + k)
+    return _frame(c)
+
+
+def _die(c, x, y, s, pips):
+    c.ink(box(x, y, s, s, s * 0.25), WHITE, 2)
+    spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+             5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+    for dx, dy in spots[pips]:
+        c.draw(circle(x + dx * s * 0.5, y + dy * s * 0.5, s * 0.17), RED if pips in (1, 4) else INK)
+
+
+def _pic_gamble():
+    c = _backdrop(2, hexc('ead2c0'), hexc('f4e6d6'), hexc('7a5a4e'), sun_at=(520, 80))
+    pine(c, 60, 305, 150, INK, 0.8)
+    c.ink(ellipse(320, 300, 210, 40), hexc('c9a25a'), 3)  # the straw mat
+    for k in range(-4, 5):
+        c.draw(segment(320 + k * 44 - 10, 266, 320 + k * 44 + 10, 334, 1.2), shade(hexc('c9a25a'), 0.3), 0.6)
+    c.ink(subtract(ellipse(250, 282, 62, 56), box(250, 320, 70, 38)), hexc('6a2a22'), 3)  # the dice cup
+    c.draw(ellipse(232, 252, 22, 10), tint(hexc('6a2a22'), 0.35), 0.7)
+    c.ink(ellipse(250, 284, 66, 10), hexc('4a1e1a'), 2.5)
+    _die(c, 352, 288, 15, 4)
+    _die(c, 396, 296, 15, 6)
+    _die(c, 372, 262, 13, 1)
+    for k in range(4):
+        draw_coin(c, 450 + k * 10, 300 - k * 5, 12, 2)
+    _lantern(c, 560, 120, 22)
+    c.ink(box(560, 225, 3, 105), BROWN, 2)
+    c.draw(segment(560, 120, 600, 120, 2), BROWN)
+    return _frame(c)
+
+
+def _pic_smoke():
+    c = _backdrop(3, hexc('c9c4c6'), hexc('e7e0d8'), hexc('4e4a58'))
+    c.draw(circle(110, 70, 26), hexc('f4efe0'), 0.9)
+    pine(c, 600, 305, 170, INK, 0.85)
+    c.draw(circle(250, 270, 120), hexc('f0a060'), 0.2, soft=50)
+    for k in (-1, 1):
+        c.ink(polygon([(180, 306 + k * 6), (184, 296 + k * 6), (320, 300 - k * 8), (318, 310 - k * 8)]), BROWN, 2.5)
+    c.ink(flame(250, 256, 40), hexc('e0682f'), 3)
+    c.draw(flame(250, 268, 20), GOLD_LIGHT, 0.9)
+    for k in range(-3, 4):
+        c.ink(ellipse(250 + k * 24, 312 - abs(k) * 2, 12, 7), mix(STONE, INK, 0.2), 2)
+    # the woodcutter's long pipe on a stone, smoke curling out of its bowl
+    c.ink(ellipse(460, 300, 62, 22), STONE, 3)
+    c.draw(segment(376, 284, 508, 256, 4.2), hexc('3a2a22'))
+    c.ink(box(512, 250, 11, 12, 2), hexc('5a3a28'), 2.5)
+    c.draw(segment(368, 286, 386, 282, 4.6), GOLD)
+    for k in range(3):
+        _steam(c, 512 + k * 7, 236, 170 - k * 30, 60 + k, col=hexc('b0aab0'), alpha=0.55)
+    for k in range(2):
+        _steam(c, 240 + k * 18, 200, 130, 70 + k, col=hexc('d7d2d0'), alpha=0.4)
+    return _frame(c)
+
+
+def _pic_stele():
+    c = _backdrop(4, hexc('d8e0dc'), hexc('eef0e6'), hexc('4e6a62'))
+    pine(c, 80, 305, 160, INK, 0.85)
+    c.ink(polygon([(262, 300)] + bezier((262, 120), (262, 70), (378, 70), (378, 120), n=10) + [(378, 300)]), STONE, 3)
+    c.draw(ellipse(300, 120, 18, 40), tint(STONE, 0.35), 0.6)
+    c.ink(box(320, 304, 80, 10, 3), shade(STONE, 0.25), 2.5)
+    for k in range(3):  # the weathered marks, no writing
+        c.draw(segment(300 + k * 20, 140, 300 + k * 20, 250, 1.6), shade(STONE, 0.35), 0.55)
+    # a bronze censer on three legs with three sticks of incense
+    bx, by = 450, 292
+    for k in (-1, 0, 1):
+        c.draw(segment(bx + k * 14, by, bx + k * 18, by + 14, 3), hexc('6a5a3a'))
+    c.ink(subtract(ellipse(bx, by - 8, 34, 22), box(bx, by - 30, 40, 20)), hexc('8a7a4a'), 2.5)
+    c.ink(box(bx, by - 12, 36, 4, 2), hexc('a8955a'), 2)
+    for k in (-1, 0, 1):
+        c.draw(segment(bx + k * 8, by - 14, bx + k * 11, by - 52, 1.3), hexc('a33a2a'))
+        c.draw(circle(bx + k * 11, by - 52, 2), hexc('f0a060'))
+        _steam(c, bx + k * 11, by - 54, 110, 40 + k, col=hexc('c9ccc6'), alpha=0.45)
+    for k in range(9):
+        x = 40 + k * 70
+        c.draw(polyline([(x, 330), (x + 6, 306), (x + 10, 330)], 1.4), hexc('5a6a4a'), 0.7)
+    return _frame(c)
+
+
+def _pic_scales():
+    c = _backdrop(5, hexc('e7dcc4'), hexc('f3ebd8'), hexc('6b706a'))
+    c.ink(box(320, 312, 150, 16, 3), hexc('8d6a45'), 3)  # the counter
+    scales(c, 320, 200, 110, 3)
+    c.ink(heart(234, 178, 20), RED, 2.5)
+    for k in range(3):
+        draw_coin(c, 396 + (k - 1) * 18, 184 - (k == 1) * 10, 13, 2)
+    pine(c, 580, 305, 150, INK, 0.8)
+    pine(c, 60, 305, 120, INK, 0.75)
+    return _frame(c)
+
+
+def _pic_well():
+    c = _backdrop(6, hexc('d8e0dc'), hexc('eef0e6'), hexc('4e6a62'), sun_at=(110, 70))
+    x, y = 320, 300
+    c.ink(box(x, y - 26, 70, 36, 5), STONE, 3)
+    for k in range(-2, 3):
+        c.draw(segment(x + k * 28, y - 60, x + k * 28, y + 8, 1.2), shade(STONE, 0.3), 0.6)
+    c.ink(ellipse(x, y - 62, 70, 14), hexc('2e3432'), 3)
+    for k in range(3):
+        c.draw(circle(x - 20 + k * 18, y - 62 + (k % 2) * 3, 3), GOLD_LIGHT, 0.9)
+    for k in (-1, 1):
+        c.ink(box(x + k * 72, y - 120, 5, 62), BROWN, 2)
+    c.ink(box(x, y - 184, 90, 8, 3), shade(BROWN, 0.15), 2.5)
+    c.ink(box(x, y - 166, 26, 8, 4), BROWN, 2)
+    c.draw(segment(x, y - 158, x, y - 100, 1.4), INK)
+    c.ink(box(x, y - 92, 12, 10, 2), BROWN, 2)  # the bucket
+    pine(c, 70, 305, 170, INK, 0.85)
+    pine(c, 580, 305, 140, INK, 0.8)
+    return _frame(c)
+
+
+def _pic_mushrooms():
+    c = _backdrop(7, hexc('dfe3d4'), hexc('f0efe2'), hexc('4e6048'))
+    for x, s in ((60, 180), (150, 130), (560, 170)):
+        pine(c, x, 310, s, INK, 0.85)
+    rng = random.Random(7)
+    ring_at = [(320 + math.cos(a) * 120, 300 + math.sin(a) * 26) for a in [k * 2 * math.pi / 9 for k in range(9)]]
+    for x, y in sorted(ring_at, key=lambda p: p[1]):
+        mushroom(c, x, y - 22, rng.uniform(20, 30), cap=RED, spot=WHITE, w=2.5)
+    mushroom(c, 320, 262, 44, cap=RED, spot=WHITE, w=3)
+    return _frame(c)
+
+
+def _pic_cart():
+    c = _backdrop(8, hexc('ead2c0'), hexc('f4e6d6'), hexc('7a5a4e'))
+    pine(c, 590, 305, 170, INK, 0.85)
+    # the overturned cart: its bed on its side, one wheel in the air
+    c.ink(polygon([(140, 300), (150, 210), (300, 232), (292, 316)]), hexc('8d6a45'), 3)
+    for k in range(1, 4):
+        c.draw(segment(144 + k * 2, 300 - k * 22, 296 - k * 2, 316 - k * 21, 1.3), shade(BROWN, 0.3), 0.6)
+    c.ink(ring(230, 176, 46, 7), BROWN, 2)
+    for k in range(8):
+        a = k * math.pi / 4
+        c.draw(segment(230, 176, 230 + math.cos(a) * 42, 176 + math.sin(a) * 42, 2.2), BROWN)
+    c.ink(circle(230, 176, 7), shade(BROWN, 0.2), 2)
+    c.draw(segment(300, 250, 352, 226, 4), BROWN)  # a shaft
+    chest(c, 420, 280, 46, 3)
+    c.draw(polyline(bezier((430, 286), (470, 300), (500, 270), (540, 300), n=12), 0.7), WHITE, 0.9)  # the thread
+    for k in range(3):
+        draw_coin(c, 340 + k * 16, 318 - (k % 2) * 4, 8, 1.5)
+    return _frame(c)
+
+
+def _pic_gourd():
+    c = _backdrop(9, hexc('e7dcc4'), hexc('f3ebd8'), hexc('6b706a'), sun_at=(540, 70))
+    # a broad old tree: a crooked trunk and a spreading crown
+    c.draw(polyline([(210, 320), (226, 250), (206, 190), (236, 120)], 18, 9), hexc('4a3a2e'))
+    c.draw(polyline([(226, 190), (330, 150), (420, 156)], 8, 4), hexc('4a3a2e'))
+    for x, y, r in ((160, 110, 70), (250, 80, 80), (350, 110, 70), (440, 130, 52), (200, 150, 50)):
+        c.draw(ellipse(x, y, r, r * 0.55), hexc('4f6a4a'), 0.75)
+    c.draw(segment(400, 156, 400, 190, 1.3), INK)
+    c.ink(gourd(400, 218, 32), hexc('8a2a2a'), 3)
+    c.draw(circle(390, 232, 7), hexc('c0605a'), 0.6)
+    c.ink(ellipse(300, 310, 54, 12), hexc('c9a25a'), 2.5)  # a straw hat at the foot of the tree
+    c.ink(ellipse(300, 302, 24, 12), hexc('d9b56a'), 2.5)
+    c.ink(box(520, 300, 36, 22, 3), hexc('8d6a45'), 2.5)  # the medicine box
+    c.draw(segment(484, 292, 556, 292, 1.2), shade(BROWN, 0.3))
+    return _frame(c)
+
+
+ADVENTURE_PICTURES = [_pic_hot_spring, _pic_gamble, _pic_smoke, _pic_stele, _pic_scales, _pic_well, _pic_mushrooms,
+                      _pic_cart, _pic_gourd]
 
 
 def build(root, only=None):
@@ -309,9 +561,10 @@ def build(root, only=None):
         'Art/Background/Map_Bg': map_bg,
         'Art/Background/Start_Bg': start_bg,
         'Art/Background/GameOver_Bg': gameover_bg,
+        'Art/Background/Shore_Bg': shore_bg,
     }
-    for k in range(1, 10):
-        jobs['Art/Adventure/Adventure_%03d' % k] = (lambda k: lambda: _adventure(k - 1))(k)
+    for k, picture in enumerate(ADVENTURE_PICTURES, 1):
+        jobs['Art/Adventure/Adventure_%03d' % k] = picture
     for path, fn in jobs.items():
         if only and path not in only:
             continue

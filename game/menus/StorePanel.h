@@ -1,0 +1,35 @@
+#pragma once
+// The shop room's view ("ShoreInBack"): the run's maximum health, health, money and level, kept up to
+// date every frame, and the buttons to the rest site ("RestBtn") and the merchant ("StoreBtn").
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/framework/BasePanel.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class StorePanel : public BasePanel {
+public:
+    engine::Ref<engine::Text> MaxHpTxt;
+    engine::Ref<engine::Text> HpTxt;
+    engine::Ref<engine::Text> MoneyTxt;
+    engine::Ref<engine::Text> LevelTxt;
+
+protected:
+    void Awake() override;
+    void Start() override { Update(); }
+    void Update() override;
+    void OnClick(const std::string& btnName) override;
+};
+
+// The store button's second action: every click forgets the merchant's stock right after the panel is
+// asked for, so each click shows a newly drawn stock (the panel draws it when it starts).
+class StoreBtn : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> Btn;  // the button named "StoreBtn"
+
+protected:
+    void Start() override;
+};
