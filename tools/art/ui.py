@@ -333,13 +333,11 @@ def map_border(top, w=1920, h=140):
     c.draw(box(w / 2, Y(100), w / 2 + 10, 1.6), hexc('a33a2a'), 0.8)
     c.draw(box(w / 2, Y(106), w / 2 + 10, 0.8), hexc('a33a2a'), 0.6)
     c.draw(box(w / 2, Y(112), w / 2 + 10, 1.5), INK, 0.7)
-    for i in range(9):
-        x = 120 + i * 210
-        for sx in (-1, 1):
-            a0 = math.pi * (0.0 if sx > 0 else 1.0)
-            c.draw(ring(x + sx * 15, Y(70), 10, 2.2, a0 - 1.9, a0 + 1.9), BROWN, 0.45)
-        c.draw(segment(x - 60, Y(70), x - 32, Y(70), 1.2), BROWN, 0.35)
-        c.draw(segment(x + 32, Y(70), x + 60, Y(70), 1.2), BROWN, 0.35)
+    # a thin cord across the band, knotted with small diamonds
+    c.draw(box(w / 2, Y(70), w / 2 - 60, 0.8), BROWN, 0.4)
+    for i in range(17):
+        x = 120 + i * 105
+        c.draw(polygon([(x - 9, Y(70)), (x, Y(61)), (x + 9, Y(70)), (x, Y(79))]), BROWN, 0.45 if i % 2 else 0.3)
     rod = box(w / 2, Y(22), w / 2 - 36, 15, 7)
     c.draw(box(w / 2, Y(27), w / 2 - 36, 15, 7), INK, 0.35, soft=4)
     c.draw(rod, hexc('6b3f26'))

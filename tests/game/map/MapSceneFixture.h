@@ -82,7 +82,7 @@ protected:
         engine::GameObject* target = Room(floor, room);
         ASSERT_NE(target, nullptr) << floor << " " << room;
         const float y = target->transform()->localPosition().y;
-        map()->scrollRect->SetVerticalNormalizedPosition(std::clamp((y - 540.0f) / (2200.0f - 1080.0f), 0.0f, 1.0f));
+        map()->scrollRect->SetVerticalNormalizedPosition(std::clamp((y - 540.0f) / (2340.0f - 1080.0f), 0.0f, 1.0f));
         w.Step();
         ClickAt(CentreOf(target->transform()->Find("Image")->gameObject()));
     }

@@ -35,7 +35,7 @@ TEST_F(MapSceneTest, TheMapOfABCStandsWhereItsCellsSayWithOneLinePerMove) {
             const engine::Vector3 at = cell.object->transform()->localPosition();
             const float x = f == 0 ? 0 : 220 * (static_cast<float>(r) - 2.5f);
             EXPECT_NEAR(at.x, x, 1e-3) << f << " " << r;
-            EXPECT_NEAR(at.y, 150 * static_cast<float>(f + 2), 1e-3) << f << " " << r;
+            EXPECT_NEAR(at.y, 160 * static_cast<float>(f + 2), 1e-3) << f << " " << r;
             lines += static_cast<int>(cell.object->GetComponentsInChildren<engine::LineRenderer>(true).size());
             for (int q = 0; q < 12; ++q)
                 for (int w2 = 0; w2 < 6; ++w2) moves += m.Move(f, r, q, w2);
