@@ -174,9 +174,16 @@ void MapLayout::ChangeYincangRooms() {
         }
 }
 
+int MapLayout::EntranceFloor() const {
+    for (int f = top_ - 1; f >= 1; --f)
+        for (int r = 0; r < kRooms; ++r)
+            if (cell(f, r).placed) return f;
+    return -1;
+}
+
 std::vector<std::pair<int, int>> MapLayout::DeadEnds() const {
     // States: (cell, hidden room used) for every cell, and "outside". The moves are the marker's: from
-    // outside onto any top-floor room; onto the hidden room from any neighbouring cell, once; else
+    // outside onto any room of the entrance floor; onto the hidden room from any neighbouring cell, once; else
     // along a recorded move. Moves never climb except into the hidden room, one floor at most.
     const int count = top_ * kRooms;
     const int outside = 2 * count;
@@ -191,8 +198,9 @@ std::vector<std::pair<int, int>> MapLayout::DeadEnds() const {
     for (int s = 0; s <= outside; ++s) {
         first[size_t(s)] = static_cast<int>(edges.size());
         if (s == outside) {
-            for (int r = 0; r < kRooms; ++r)
-                if (placed[size_t((top_ - 1) * kRooms + r)]) edges.push_back(2 * ((top_ - 1) * kRooms + r));
+            const int entrance = EntranceFloor();
+            for (int r = 0; r < kRooms && entrance > 0; ++r)
+                if (placed[size_t(entrance * kRooms + r)]) edges.push_back(2 * (entrance * kRooms + r));
             continue;
         }
         const int from = s / 2, used = s % 2, f = from / kRooms, r = from % kRooms;

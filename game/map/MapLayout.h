@@ -94,6 +94,9 @@ public:
     bool Move(int f, int r, int q, int w) const { return DoubleArrive(r + f * top_, w + q * top_); }
     int arriveSize() const { return arriveSize_; }
     const std::vector<Kind>& kinds() const { return kinds_; }
+    // The floor the player enters from outside: the top floor, or, when every cell of it is empty
+    // (about two seeds in 100,000), the highest floor below with a room; -1 for none.
+    int EntranceFloor() const;
     // Placed rooms that the player can reach from outside the map but from which the final room
     // cannot be reached (as {floor, room}), the hidden room's once-only entry included.
     std::vector<std::pair<int, int>> DeadEnds() const;

@@ -68,7 +68,9 @@ bool PlayerMoveInMap::TestMove(bool move) {
     if (!doubleArriveData && map) doubleArriveData = map->DoubleArrive();
     if (roomInGamePublic.empty() && map) roomInGamePublic = map->RoomInGamePublic();
     if (nowFloor == maxTopConut && nowFloor == nowRoom) {
-        if (nextRoomFloor != nowFloor - 1) return false;
+        // The top floor; on a map whose top floor is all empty, the highest floor with a room.
+        const int entrance = doubleArriveData ? doubleArriveData->EntranceFloor() : nowFloor - 1;
+        if (nextRoomFloor != entrance) return false;
         if (move) MoveTo(nextRoomFloor, nextRoom);
         return true;
     }

@@ -3,7 +3,7 @@
 // on, which clicked room it may enter, and the pulse of the rooms it can reach, refreshed every 3 s.
 //
 // It starts outside the map (floor = room = the number of floors) and may then enter any room of the
-// top floor; from a room it may follow the map's moves; the hidden room it may enter once per map
+// top floor (of the highest floor with a room, should the top floor be all empty); from a room it may follow the map's moves; the hidden room it may enter once per map
 // from any neighbouring cell, with or without a move.
 #include <memory>
 #include <string>

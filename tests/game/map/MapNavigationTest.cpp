@@ -73,6 +73,14 @@ TEST_F(MarkerTest, FromOutsideOnlyATopFloorRoomCanBeEntered) {
     EXPECT_EQ(marker->NowRoom(), 4);
 }
 
+TEST_F(MarkerTest, AMapWhoseTopFloorIsAllEmptyIsEnteredOnTheFloorBelow) {
+    for (int r = 0; r < 6; ++r) layout->GenerateRoom(11, r, 4, 0);
+    Show();
+    EXPECT_EQ(layout->EntranceFloor(), 10);
+    EXPECT_FALSE(Click(11, 2));
+    EXPECT_TRUE(Click(10, 2));
+}
+
 TEST_F(MarkerTest, FromARoomOnlyItsMovesLeadOn) {
     Move(5, 2, 4, 2);
     Move(5, 2, 4, 3);
