@@ -90,6 +90,7 @@ public:
     std::vector<std::string> GenerateAdventureSequence(int count);
 
     // --- the map ---
+    // Builds the map once, when the manager starts; the layout made at creation is filled by it.
     void GenerateMap();
     int MaxTopCount() const { return maxTopCount; }
     // The cells' kinds, ids and moves (IdInGame, isConnect, isReach, doubleArrive); null before Awake.

@@ -29,11 +29,13 @@ void PanelShowController::Update() {
             }
         });
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::M)) {
-        UIManager::GetInstance().HidePanel(kPanel);
-        if (engine::GameObject* display = obj.get()) engine::Destroy(display);
-        obj = nullptr;
-    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::M)) Hide();
+}
+
+void PanelShowController::Hide() {
+    UIManager::GetInstance().HidePanel(kPanel);
+    if (engine::GameObject* display = obj.get()) engine::Destroy(display);
+    obj = nullptr;
 }
 
 void MapInfoDisplay::Refresh() {

@@ -15,6 +15,11 @@ public:
 
 protected:
     void Update() override;
+    // The panel would outlive the scene (panels survive scene loads); it belongs to the map.
+    void OnDestroy() override { Hide(); }
+
+private:
+    void Hide();
 };
 
 // The display of the current map: its seed name, so a player can share it, and the marker's floor.

@@ -1,12 +1,14 @@
 // Pictures of the map scene drawn offscreen by the SDL front end into PNGs in the temporary folder
 // ("tickdeck-map-*.png"), to be looked at: ABC's map at its entrance, the battle a top room opens,
-// the map again with the marker on that room, the foot of the map, a shop, and the closing text.
+// the map again with the marker on that room, the foot of the map, a shop, the episode panel (key N)
+// and the closing text.
 #include <filesystem>
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderListBuilder.h"
 #include "game/map/MapSceneFixture.h"
+#include "game/map/PanelShowController.h"
 #include "platform/sdl/Offscreen.h"
 
 namespace {
@@ -42,11 +44,17 @@ TEST_F(MapScreenShot, ABCFromTheEntranceToTheClosingTextRendersWithoutErrors) {
     w.Step(1);
     Shoot("shop");
     Find("ShoreInBack")->SetActive(false);
+    engine::Input::QueueKey(engine::KeyCode::N, true);
+    w.Step();
+    engine::Input::QueueKey(engine::KeyCode::N, false);
+    w.Step(3);
+    Shoot("episodes");
     map()->isCommonOrHard = 2;
     EventCenterMgr::GetInstance().EventTrigger("退出房间");
     ASSERT_TRUE(w.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "GameOver"; }, 2));
     w.Play(4);
     Shoot("closing");
+    EXPECT_EQ(UIManager::GetInstance().GetPanel<EpisodesInGamePanel>("Episodes In Game"), nullptr) << "it went with the map";
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
     for (const auto& warning : w.Lines(engine::LogType::Warning)) ADD_FAILURE() << "warning: " << warning;
 }
