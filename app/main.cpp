@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderList.h"
 #include "engine/resources/Resources.h"
+#include "game/map/MapManager.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlMixerAudioBackend.h"
@@ -34,6 +35,7 @@ struct Options {
     std::string scene;  // empty: the default
     std::string assets;
     std::string screenshot;
+    std::string seed;  // empty: the map's own seed name
 };
 
 void Usage(std::FILE* to) {
@@ -46,6 +48,8 @@ void Usage(std::FILE* to) {
                  "  --screenshot FILE  at the end, draw the last frame offscreen at 1920x1080 and save it as\n"
                  "                     a PNG (needs no display; works with --headless)\n"
                  "  --assets DIR       read assets from DIR instead of the built-in asset folder\n"
+                 "  --seed NAME        the map's seed name for the run (otherwise a random one, shown on\n"
+                 "                     the map so it can be shared)\n"
                  "  --log              print the log (always on while there is no window)\n"
                  "  --help             this text\n",
                  kStartScene, kFallbackScene);
@@ -64,7 +68,7 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
             Usage(stdout);
             exitCode = 0;
             return std::nullopt;
-        } else if (a == "--seconds" || a == "--scene" || a == "--assets" || a == "--screenshot") {
+        } else if (a == "--seconds" || a == "--scene" || a == "--assets" || a == "--screenshot" || a == "--seed") {
             const char* v = value();
             if (!v) {
                 std::fprintf(stderr, "tickdeck: %s needs a value\n", argv[i]);
@@ -78,6 +82,8 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
                 o.assets = v;
             } else if (a == "--screenshot") {
                 o.screenshot = v;
+            } else if (a == "--seed") {
+                o.seed = v;
             } else {
                 char* end = nullptr;
                 o.seconds = std::strtod(v, &end);
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
     if (!opts->assets.empty()) engine::Resources::SetRoot(opts->assets);
+    MapManager::runSeedName = opts->seed;
 
     engine::World world;
     std::string scene = opts->scene;
