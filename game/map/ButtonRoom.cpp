@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/map/HidePanelSlowly.h"
 #include "game/map/PlayerMoveInMap.h"
 #include "game/map/RoomBase.h"
@@ -55,7 +56,7 @@ void ButtonRoom::GoToRoom() {
         if (engine::GameObject* view = adventure.get()) view->SetActive(true);
     } else {
         if (engine::GameObject* view = room.get()) view->SetActive(true);
-        EventCenterMgr::GetInstance().EventTrigger("进入战斗");
+        EventCenterMgr::GetInstance().EventTrigger(EventName::EnterBattle);
     }
     if (engine::GameObject* clicked = PauseRoom.get())
         if (PlayerMoveInMap* marker = playerMove.get()) marker->nowPlayerInRoom = clicked;

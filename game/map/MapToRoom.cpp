@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/UIManager.h"
 #include "game/map/HidePanelSlowly.h"
 #include "game/map/MapManager.h"
@@ -19,10 +20,10 @@ constexpr int kBossRoom = 2;
 void MapToRoom::Awake() {
     for (auto& button : exitButtons)
         if (engine::Button* b = button.get()) b->onClick.AddListener([this] { OnExitRoomClick(); });
-    EventCenterMgr::GetInstance().AddEventListener("退出房间", this, &MapToRoom::ExitRoom);
+    EventCenterMgr::GetInstance().AddEventListener(EventName::ExitRoom, this, &MapToRoom::ExitRoom);
 }
 
-void MapToRoom::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventListener("退出房间", this, &MapToRoom::ExitRoom); }
+void MapToRoom::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventListener(EventName::ExitRoom, this, &MapToRoom::ExitRoom); }
 
 void MapToRoom::OnExitRoomClick() {
     engine::Debug::Log("Exit Room");
@@ -38,7 +39,7 @@ void MapToRoom::ExitRoom() {
     SetMapShown(true);
     if (engine::GameObject* marker = player.get()) marker->SetActive(true);
     UIManager::GetInstance().ShowPanel<PlayerStatusBar>(kStatusBar, E_UI_Layer::Mid);
-    EventCenterMgr::GetInstance().EventTrigger("退出战斗");
+    EventCenterMgr::GetInstance().EventTrigger(EventName::ExitBattle);
 }
 
 engine::Routine MapToRoom::EndRun() {
