@@ -13,6 +13,12 @@ void FrozenController::Start() {
     if (material) frozenAmount = material->GetFloat(engine::Material::ProgressID());
 }
 
+void FrozenController::OnDisable() {
+    frozenAmount = 0;
+    isDown = false;
+    if (material) material->SetFloat(engine::Material::ProgressID(), 0);
+}
+
 void FrozenController::Update() {
     if (frozenAmount <= 0) {
         isDown = false;

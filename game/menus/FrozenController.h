@@ -21,4 +21,5 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;  // the figure thaws at once
 };
