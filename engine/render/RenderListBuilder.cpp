@@ -177,10 +177,13 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     } else {
         cmd.text = text->text;
         cmd.font = text->font;
-        // A label under a scaled parent (a hovered card, a shrunk queue) draws its letters at that scale.
+        // A label under a scaled parent (a hovered card, a shrunk queue) keeps its own layout and is
+        // drawn at that scale, so its lines break the same at every size.
         const float side = std::hypot(cmd.corners[1].x - cmd.corners[0].x, cmd.corners[1].y - cmd.corners[0].y);
-        const float stretch = r.height > 0 ? side / r.height : 1.0f;
-        cmd.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * stretch)));
+        cmd.textScale = r.height > 0 ? side / r.height : 1.0f;
+        cmd.fontSize = text->fontSize;
+        cmd.bestFit = text->bestFit;
+        cmd.minFontSize = text->minFontSize;
         cmd.alignment = text->alignment;
         cmd.wrap = text->wrap;
         cmd.richText = text->richText;
