@@ -24,6 +24,14 @@ bool NoLineStart(std::string_view atom) {
     return false;
 }
 
+// Opening brackets and quotes never end a line; they go down with what they open.
+bool NoLineEnd(std::string_view atom) {
+    static constexpr std::string_view kOpening[] = {"（", "《", "「", "『", "【", "“", "‘", "("};
+    for (std::string_view c : kOpening)
+        if (atom == c) return true;
+    return false;
+}
+
 void Tokenize(std::string_view text, size_t run, std::vector<TextAtom>& out) {
     const char* base = text.data();
     auto offset = [base](std::string_view part) { return static_cast<size_t>(part.data() - base); };
@@ -119,10 +127,25 @@ TextLayout LayOutText(const TextLayoutRequest& r, TextMeasurer& measurer) {
             line.begin = k + 1;  // a wrapped line does not start with the space it broke at
             continue;
         }
-        if (wrap && x > 0 && x + a.width > maxWidth + 0.5f && a.kind != TextAtom::Space && !NoLineStart(out.Text(a))) {
-            close(k, a.run);
-            line = TextLine{k, k};
-            x = 0;
+        if (wrap && x > 0 && x + a.width > maxWidth + 0.5f && a.kind != TextAtom::Space) {
+            // Closing punctuation never starts a line: the character before it goes down with it.
+            size_t from = k;
+            if (NoLineStart(out.Text(a))) {
+                from = k - 1;
+                if (from <= line.begin || atoms[from].kind != TextAtom::Word || NoLineStart(out.Text(atoms[from])))
+                    from = atoms.size();  // nothing to carry: it runs on past the edge
+            }
+            if (from < atoms.size() && from > line.begin + 1 && NoLineEnd(out.Text(atoms[from - 1]))) --from;
+            if (from < atoms.size()) {
+                close(from, atoms[from].run);
+                line = TextLine{from, from};
+                x = 0;
+                if (from < k) {
+                    x = atoms[from].width;
+                    line.ascent = metrics[atoms[from].run].ascent;
+                    line.skip = metrics[atoms[from].run].lineSkip;
+                }
+            }
         }
         x += a.width;
         line.ascent = std::max(line.ascent, metrics[a.run].ascent);

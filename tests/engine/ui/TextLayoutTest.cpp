@@ -72,7 +72,9 @@ TEST(TextLayout, ChineseBreaksAnywhereButPunctuationAndWordsStayPut) {
     };
     const Case cases[] = {
         {"造成五点伤害", 4, {"造成五点", "伤害"}},
-        {"造成五点，伤害", 4, {"造成五点，", "伤害"}},  // the comma hangs past the edge
+        {"造成五点，伤害", 4, {"造成五", "点，伤害"}},  // the comma never starts a line: 点 goes down with it
+        {"获得（阴）", 3, {"获得", "（阴）"}},  // nor does an opening bracket end one
+        {"，，，，，", 2, {"，，，，，"}},                 // nothing to carry: the punctuation runs on
         {"造成12点伤害", 4, {"造成12点", "伤害"}},
         {"deal damage now", 4, {"deal ", "damage ", "now"}},  // a line breaks after its space
         {"甲乙\n丙", 10, {"甲乙", "丙"}},
@@ -80,7 +82,8 @@ TEST(TextLayout, ChineseBreaksAnywhereButPunctuationAndWordsStayPut) {
     for (const Case& c : cases) {
         TextLayout l = LayOutText(Request(c.text, 10, c.width * 10), m);
         EXPECT_EQ(Lines(l), c.lines) << c.text;
-        for (const TextLine& line : l.lines) EXPECT_LE(line.width, c.width * 10 + 10) << c.text;
+        if (c.lines.size() < 2) continue;  // a text that cannot break runs on
+        for (const TextLine& line : l.lines) EXPECT_LE(line.width, c.width * 10) << c.text;
     }
     TextLayout one = LayOutText(Request("造成五点伤害", 10, 40), m);
     EXPECT_FLOAT_EQ(one.width, 40);
