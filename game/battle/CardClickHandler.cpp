@@ -23,6 +23,8 @@ namespace {
 constexpr float kHoverScale = 1.5f;
 constexpr float kDimmedAlpha = 0.3f;
 constexpr float kDraggedAlpha = 0.6f;
+// Above the battle screen's panels and the buff panels: a looked-at card hides nothing of itself.
+constexpr int kHoveredSortingOrder = 200;
 
 bool InExchangeMode() {
     const TimeManager* clock = TimeManager::Instance;
@@ -45,6 +47,9 @@ void CardClickHandler::Start() {
 }
 
 void CardClickHandler::Update() {
+    // A card queued or played from under the pointer leaves the hand, and the front with it.
+    if (hovered_)
+        if (BaseCard* card = Card(); !card || card->isSelected) SetHovered(false);
     if (!InExchangeMode() || ChangeCardPostionPanel) return;
     engine::GameObject* panel = engine::GameObject::Find("ChangeCardPostionPanel");
     if (panel && panel->activeInHierarchy()) ChangeCardPostionPanel = panel;
@@ -65,6 +70,7 @@ void CardClickHandler::OnPointerEnter(engine::PointerEventData&) {
     if (!card || card->isEnemy || card->isSelected) return;
     engine::DOTween::Kill(transform());
     engine::DOScale(transform(), kHoverScale, hoverDuration).SetEase(hoverEase);
+    SetHovered(true);
     // Cards on show in the shop and removal panels are looked at one by one; the hand stays as it is.
     if (card->IsInMerchant || card->IsInDestroyCard || card->IsInDeletCard) return;
     for (auto& other : CardManager::Instance().playerOwnedCards) {
@@ -84,7 +90,21 @@ void CardClickHandler::OnPointerExit(engine::PointerEventData&) {
     if (!card || card->isEnemy || card->isSelected) return;
     engine::DOTween::Kill(transform());
     engine::DOScale(transform(), 1.0f, hoverDuration).SetEase(hoverEase);
+    SetHovered(false);
     RestoreDimmedCards();
+}
+
+void CardClickHandler::SetHovered(bool on) {
+    hovered_ = on;
+    auto* front = GetComponent<engine::Canvas>();
+    if (!on) {
+        if (front) front->SetEnabled(false);
+        return;
+    }
+    if (!front) front = gameObject()->AddComponent<engine::Canvas>();
+    front->overrideSorting = true;
+    front->sortingOrder = kHoveredSortingOrder;
+    front->SetEnabled(true);
 }
 
 void CardClickHandler::RestoreDimmedCards() {

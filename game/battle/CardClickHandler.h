@@ -65,6 +65,10 @@ public:
 
     void NextRound() {}
 
+    // The pointer rests on this hand card: it is drawn above the whole battle and the arch lifts it
+    // upright until all of it is on the screen.
+    bool IsHovered() const { return hovered_; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -79,4 +83,8 @@ private:
     void PlayZeroCostCard(BaseCard* card);
     void QueueCard(BaseCard* card);
     void RestoreDimmedCards();
+    // Draws the card above everything else while hovered (a nested canvas of its own), or not.
+    void SetHovered(bool on);
+
+    bool hovered_ = false;
 };
