@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
@@ -122,6 +123,11 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     Rect r = item.rect;
     if (r.width <= 0 || r.height <= 0) return;
     Color color = g->color;
+    // A button shows its state (hovered, pressed, not pressable) on its picture.
+    if (const auto* button = g->GetComponent<Button>(); button && button->targetGraphic.get() == g) {
+        const Color tint = button->stateColor();
+        color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
     color.a *= item.alpha;
     if (color.a <= 0) return;
     Rect clip;

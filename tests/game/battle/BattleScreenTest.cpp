@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderListBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
@@ -229,4 +231,37 @@ TEST_F(BattleScreen, TheBuffPanelIsOpaqueAboveTheBattleOnTheScreenAndSaysWhenThe
     };
     EXPECT_EQ(firstText(entity), "目前没有任何状态");
     EXPECT_EQ(firstText(player), BuffCatalog::GetDescription("buff_power"));
+}
+
+TEST_F(BattleScreen, TheConfirmButtonAndThePowerCounterSayWhatCanBeDone) {
+    Open(1, 8);
+    auto text = [this](const char* path) { return screen->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text; };
+    auto* confirm = screen->transform()->Find("btnEnsure")->gameObject()->GetComponent<engine::Button>();
+    EXPECT_EQ(text("readyAreaParent/textPower"), "0/6");
+    EXPECT_TRUE(confirm->IsInteractable());
+    EXPECT_EQ(text("btnEnsure/Label"), "开始回合");
+    // Cards clicked until the budget takes no more; the last may go past it, and the queue is full.
+    for (int tries = 0; tries < 8 && TimeManager::Instance->curPower < 6; ++tries) {
+        ASSERT_FALSE(Hand().empty());
+        ASSERT_TRUE(sp::ClickOn(w(), Hand().front()->gameObject()));
+    }
+    w().Step(1);
+    const std::string full = std::to_string(TimeManager::Instance->curPower) + "/6 已满";
+    EXPECT_EQ(text("readyAreaParent/textPower"), full);
+
+    ASSERT_TRUE(sp::ClickOn(w(), confirm->gameObject()));
+    w().Step(1);
+    EXPECT_FALSE(confirm->IsInteractable()) << "greyed while the ticks run";
+    EXPECT_EQ(text("btnEnsure/Label"), "回合进行中");
+    engine::RenderList list;
+    engine::BuildRenderList(list);
+    const auto* picture = confirm->GetComponent<engine::Image>();
+    const auto drawn = std::find_if(list.commands.begin(), list.commands.end(),
+                                    [&](const engine::DrawCommand& c) { return c.sprite && c.sprite == picture->sprite; });
+    ASSERT_NE(drawn, list.commands.end());
+    EXPECT_LT(drawn->color.a, 0.9f) << "drawn faded";
+    w().RunUntil([] { return TimeManager::Instance->planCard; }, 8);
+    w().Step(1);
+    EXPECT_TRUE(confirm->IsInteractable());
+    EXPECT_EQ(text("btnEnsure/Label"), "开始回合");
 }
