@@ -18,6 +18,7 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "game/battle/AdaptiveCardBridgeLayout.h"
+#include "game/battle/CardClickHandler.h"
 #include "game/battle/DamageText.h"
 #include "game/battle/ScreenPointer.h"
 #include "game/battle/ScriptedPlayer.h"
@@ -264,4 +265,65 @@ TEST_F(BattleScreen, TheConfirmButtonAndThePowerCounterSayWhatCanBeDone) {
     w().Step(1);
     EXPECT_TRUE(confirm->IsInteractable());
     EXPECT_EQ(text("btnEnsure/Label"), "开始回合");
+}
+
+TEST_F(BattleScreen, AMonstersQueuedCardIsShownAtFullSizeWhileHoveredOrPinnedByATap) {
+    Open();
+    engine::GameObject* queue = engine::GameObject::Find("EnemyReadyContainer");
+    ASSERT_NE(queue, nullptr);
+    ASSERT_GT(queue->transform()->childCount(), 0);
+    // The front card is drawn last in the stack.
+    engine::GameObject* front = queue->transform()->children().back()->gameObject();
+    auto* click = front->GetComponent<CardClickHandler>();
+    engine::GameObject* face = front->transform()->Find("image")->gameObject();
+    const float small = ScreenRectOf(face).width;
+    EXPECT_LT(small, 150.f) << "small in the queue";
+
+    const auto at = sp::VisiblePointOf(front);
+    ASSERT_TRUE(at.has_value());
+    sp::MoveTo(w(), *at);
+    w().Step(1);
+    EXPECT_TRUE(click->IsPreviewed());
+    const engine::Rect big = ScreenRectOf(face);
+    EXPECT_NEAR(big.width, 256 * 1.2f, 2.f) << "as large as a looked-at hand card";
+    EXPECT_TRUE(OnScreen(big));
+    EXPECT_TRUE(PaintedAbove(front, screen));
+    sp::MoveTo(w(), {960, 1060});
+    EXPECT_FALSE(click->IsPreviewed());
+    EXPECT_NEAR(ScreenRectOf(face).width, small, 1.f);
+
+    // A tap keeps it open with nothing under the pointer, the next tap lets it go.
+    const auto again = sp::VisiblePointOf(front);
+    ASSERT_TRUE(again.has_value());
+    sp::Click(w(), *again);
+    sp::MoveTo(w(), {960, 1060});
+    EXPECT_TRUE(click->IsPreviewed());
+    EXPECT_EQ(TimeManager::Instance->curPower, 0) << "a monster's card is never played by a tap";
+    sp::Click(w(), *sp::VisiblePointOf(front));
+    sp::MoveTo(w(), {960, 1060});
+    EXPECT_FALSE(click->IsPreviewed());
+}
+
+TEST_F(BattleScreen, AFingerHeldOnAHandCardShowsItAndPlaysNothing) {
+    Open();
+    BaseCard* card = Hand()[2];
+    const auto at = sp::VisiblePointOf(card->gameObject());
+    ASSERT_TRUE(at.has_value());
+    sp::Hold(w(), *at, 0.7);
+    EXPECT_TRUE(card->GetComponent<CardClickHandler>()->IsHovered());
+    EXPECT_GT(card->transform()->localScale.x, 1.4f);
+    // The finger lifts: the card is let go, not queued.
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+    engine::Input::QueuePointerGone();
+    w().Play(0.4);
+    EXPECT_FALSE(card->isSelected);
+    EXPECT_EQ(TimeManager::Instance->curPower, 0);
+    EXPECT_FALSE(card->GetComponent<CardClickHandler>()->IsHovered());
+    EXPECT_NEAR(card->transform()->localScale.x, 1.f, 0.02f);
+    // A quick tap still plays it.
+    const auto tap = sp::VisiblePointOf(card->gameObject());
+    ASSERT_TRUE(tap.has_value());
+    sp::Click(w(), *tap);
+    EXPECT_TRUE(card->isSelected);
+    engine::Input::Reset();
 }

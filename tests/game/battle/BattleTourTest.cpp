@@ -93,7 +93,7 @@ TEST(BattleTour, AWholeFightByThePointerInPictures) {
         // The monster's next card, looked at.
         if (engine::GameObject* queued = engine::GameObject::Find("EnemyReadyContainer")) {
             if (queued->transform()->childCount() > 0) {
-                engine::GameObject* front = queued->transform()->children().front()->gameObject();
+                engine::GameObject* front = queued->transform()->children().back()->gameObject();  // drawn on top
                 if (auto at = sp::VisiblePointOf(front)) {
                     sp::MoveTo(w, *at);
                     w.Play(0.4);
@@ -162,6 +162,6 @@ TEST(BattleTour, AWholeFightByThePointerInPictures) {
         w.Play(0.8);
         tour.Shoot("death");
     }
-    EXPECT_GE(tour.count(), 8);
+    EXPECT_GE(tour.count(), 9);
     game_test::ResetServices();
 }
