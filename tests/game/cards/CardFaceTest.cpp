@@ -1,13 +1,15 @@
 // Every card face of the game as a player sees it: each card template made and started (its texts
 // filled in), every label measured by the front end's own fonts at the sizes a card is shown at (hand,
-// hover, play queue, monster queue, reward), and nothing may run out of its box. The faces are also
-// drawn, seven to a row, into "tickdeck-cards-<n>.png" in the temporary folder, to be looked at.
+// hover, play queue, monster queue, reward), and nothing may run out of its box; each card has a
+// picture of its own. The faces are also drawn, seven to a row, into "tickdeck-cards-<n>.png" in the
+// temporary folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,7 @@ TEST(CardFaces, EveryLabelOfEveryCardFitsItsBoxAtEverySizeACardIsShown) {
     platform::sdl::OffscreenCanvas out(1920, 1080);
     ASSERT_TRUE(out.ok());
     platform::sdl::TextRenderer& text = out.renderer().text();
+    std::set<std::string> pictures;
     for (size_t i = 0; i < cards.size(); ++i) {
         SCOPED_TRACE(paths[i]);
         auto* face = dynamic_cast<engine::RectTransform*>(cards[i]->transform());
@@ -142,6 +145,12 @@ TEST(CardFaces, EveryLabelOfEveryCardFitsItsBoxAtEverySizeACardIsShown) {
                     << label->gameObject()->name << " \"" << label->text << "\" is too tall at " << s.where << " size";
             }
         }
+        // A picture of its own in the art window.
+        engine::Transform* art = face->Find("image/Art");
+        ASSERT_NE(art, nullptr);
+        const auto* picture = art->gameObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(picture && picture->sprite) << "no picture";
+        EXPECT_TRUE(pictures.insert(picture->sprite->path).second) << picture->sprite->path << " is another card's";
         for (const char* needed : {"Name", "Category", "Introduction"})
             EXPECT_TRUE(boxes.count(needed)) << "the card shows its " << needed;
         // The name keeps clear of the cost badge, the kind of the description.
