@@ -208,6 +208,12 @@ int TextRenderer::FittedSize(const LabelRequest& r) {
     return engine::FitFontSize(LayoutRequest(r), r.height, r.minFontSize, measurer());
 }
 
+engine::TextLayout TextRenderer::Layout(const LabelRequest& r) {
+    engine::TextLayoutRequest request = LayoutRequest(r);
+    request.shrink = float(FittedSize(r)) / float(std::max(1, r.fontSize));
+    return engine::LayOutText(request, measurer());
+}
+
 const LabelTexture& TextRenderer::Get(const LabelRequest& r) {
     static const LabelTexture none;
     if (r.text.empty()) return none;
@@ -222,10 +228,7 @@ const LabelTexture& TextRenderer::Get(const LabelRequest& r) {
     if (it == labels_.end()) {
         Entry e;
         ++renders_;
-        engine::TextLayoutRequest request = LayoutRequest(r);
-        e.label.fontSize = FittedSize(r);
-        request.shrink = float(e.label.fontSize) / float(std::max(1, r.fontSize));
-        const engine::TextLayout layout = engine::LayOutText(request, measurer());
+        const engine::TextLayout layout = Layout(r);
         e.label.missingFont = layout.missingFont;
         if (SDL_Surface* s = Paint(layout, r)) {
             e.label.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -51,7 +51,6 @@ struct LabelRequest {
 struct LabelTexture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text) or no font could be opened
     int width = 0, height = 0;       // output pixels
-    int fontSize = 0;                // the size it was laid out at (below the asked size after a best fit)
     bool missingFont = false;        // drawn as a placeholder
 };
 
@@ -70,6 +69,8 @@ public:
     engine::TextMeasurer& measurer();
     // The size a label is laid out at: its own, or the best fit's.
     int FittedSize(const LabelRequest& request);
+    // The label's lines as they are painted, at the fitted size, in output pixels.
+    engine::TextLayout Layout(const LabelRequest& request);
     int64_t renders() const { return renders_; }  // labels rendered so far (cache misses)
 
     // The file and face a font alias resolves to, with TICKDECK_FONT_DIR applied; empty if none.

@@ -127,17 +127,7 @@ TEST(CardFaces, EveryLabelOfEveryCardFitsItsBoxAtEverySizeACardIsShown) {
                 r.lineSpacing = label->lineSpacing;
                 r.bestFit = label->bestFit;
                 r.minFontSize = label->minFontSize;
-                engine::TextLayoutRequest l;
-                l.text = r.text;
-                l.richText = r.richText;
-                l.fontSize = r.fontSize;
-                l.font = r.font;
-                l.maxWidth = r.width;
-                l.wrap = r.wrap;
-                l.lineSpacing = r.lineSpacing;
-                l.scale = r.scale;
-                l.shrink = static_cast<float>(text.FittedSize(r)) / static_cast<float>(r.fontSize);
-                const engine::TextLayout laid = engine::LayOutText(l, text.measurer());
+                const engine::TextLayout laid = text.Layout(r);
                 EXPECT_FALSE(laid.missingFont);
                 EXPECT_LE(laid.width, box.width * s.scale + 0.5f)
                     << label->gameObject()->name << " \"" << label->text << "\" is too wide at " << s.where << " size";
