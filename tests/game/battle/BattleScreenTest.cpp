@@ -327,3 +327,31 @@ TEST_F(BattleScreen, AFingerHeldOnAHandCardShowsItAndPlaysNothing) {
     EXPECT_TRUE(card->isSelected);
     engine::Input::Reset();
 }
+
+TEST_F(BattleScreen, ABuffIconLookedAtSaysWhatTheBuffDoes) {
+    Open();
+    fight->player()->AddOrIncreaseBuff("buff_power", 2);
+    w().Play(0.1);
+    engine::Transform* icon = screen->transform()->Find("playerPoint/BuffRow/buff_power");
+    ASSERT_NE(icon, nullptr);
+    engine::Transform* tip = icon->Find("Tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    const Vector2 at = sp::CentreOf(icon->gameObject());
+    sp::MoveTo(w(), at);
+    ASSERT_TRUE(tip->gameObject()->activeSelf()) << "the mouse resting on it";
+    EXPECT_EQ(tip->Find("Text")->gameObject()->GetComponent<engine::Text>()->text, BuffCatalog::GetDescription("buff_power"));
+    w().Step(1);
+    EXPECT_TRUE(OnScreen(ScreenRectOf(tip->gameObject())));
+    EXPECT_TRUE(PaintedAbove(tip->gameObject(), screen));
+    sp::MoveTo(w(), {960, 1060});
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    // A finger held on it shows it as long as it rests there.
+    sp::Hold(w(), at, 0.7);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+    engine::Input::QueuePointerGone();
+    w().Step(1);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    engine::Input::Reset();
+}
