@@ -37,10 +37,10 @@ def panel_paper(w, h, seed):
     return c
 
 
-def panel_dark(w, h):
+def panel_dark(w, h, alpha=0.86):
     c = Canvas(w, h, ss=1)
     outer = box(w / 2, h / 2, w / 2 - 4, h / 2 - 4, 16)
-    c.draw(outer, hexc('241c18'), 0.86)
+    c.draw(outer, hexc('241c18'), alpha)
     c.draw(outer, GOLD, stroke=3)
     c.draw(box(w / 2, h / 2, w / 2 - 12, h / 2 - 12, 10), GOLD, 0.4, stroke=1.2)
     return c
@@ -373,6 +373,8 @@ def build(root):
     _save(panel_paper(640, 480, 3), root, 'Art/UI/Panel/Panel_Paper', w)
     _save(panel_paper(960, 640, 4), root, 'Art/UI/Panel/Panel_Paper_Large', w)
     _save(panel_dark(512, 320), root, 'Art/UI/Panel/Panel_Dark', w)
+    # the same ink-dark board without see-through, for panels laid over the battle
+    _save(panel_dark(512, 320, 1.0), root, 'Art/UI/Panel/Panel_Dark_Solid', w)
     _save(panel_scroll(800, 300, 5), root, 'Art/UI/Panel/Panel_Scroll', w)
     _save(button(240, 80, hexc('c9a36a')), root, 'Art/UI/Button/Button_Normal', w)
     _save(button(240, 80, hexc('c9a36a'), pressed=True), root, 'Art/UI/Button/Button_Pressed', w)
