@@ -23,21 +23,30 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActive(bool wakeBehaviours) {
-    Transform* p = transform_->parent();
-    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
+    // The whole subtree takes its new state first, so a behaviour woken (or disabled) here already
+    // sees its children as they now are: a panel's Awake finds the controls below it.
+    std::vector<std::pair<GameObject*, bool>> changed;
+    CollectActiveChanges(changed);
     World& world = World::Current();
-    if (wakeBehaviours && !world.building()) {
+    if (!wakeBehaviours || world.building()) return;
+    for (auto [go, now] : changed) {
+        if (go->activeInHierarchy_ != now) continue;  // an earlier call here changed it back and dealt with it
         // Index loops: a lifecycle call may add components or children.
-        for (size_t i = 0; i < components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
                 if (now) world.Wake(b);
                 else world.Disable(b);
             }
     }
-    for (size_t i = 0; i < transform_->children().size(); ++i)
-        transform_->children()[i]->gameObject()->RefreshActive(wakeBehaviours);
+}
+
+void GameObject::CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>& changed) {
+    Transform* p = transform_->parent();
+    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    changed.emplace_back(this, now);
+    for (size_t i = 0; i < transform_->children().size(); ++i) transform_->children()[i]->gameObject()->CollectActiveChanges(changed);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

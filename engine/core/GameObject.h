@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -73,6 +74,8 @@ private:
     friend class Transform;
     GameObject() = default;
     void RefreshActive(bool wakeBehaviours);
+    // Sets the new active state of this object and its subtree; the objects that changed, in order.
+    void CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>& changed);
     void RemoveComponent(Component* c);
 
     Transform* transform_ = nullptr;

@@ -10,7 +10,7 @@
 #include "game/map/AdventureData.h"
 #include "game/map/MapAdventureData.h"
 
-REGISTER_COMPONENT(AdventureRoom, FIELD(adventureName), FIELD(description), FIELD(desOne), FIELD(desTwo),
+REGISTER_COMPONENT_DERIVED(AdventureRoom, RoomBase, FIELD(adventureName), FIELD(description), FIELD(desOne), FIELD(desTwo),
                    FIELD(desThr), FIELD(image), FIELD(btnOption1), FIELD(btnOption2), FIELD(btnOption3))
 
 namespace {

@@ -6,9 +6,9 @@
 // An event pays once a visit: choosing an option runs its actions and spends all three options of the
 // visit (greyed); the exit button stays. An option that takes more money than the run has, or as much
 // health as is left, is greyed from the start. The next adventure room fills the view afresh.
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/map/RoomBase.h"
 
 namespace engine {
 class Button;
@@ -17,7 +17,7 @@ class Text;
 }  // namespace engine
 class AdventureData;
 
-class AdventureRoom : public engine::Behaviour {
+class AdventureRoom : public RoomBase {
 public:
     engine::Ref<engine::Text> adventureName;
     engine::Ref<engine::Text> description;
@@ -33,7 +33,7 @@ public:
     // Runs when the player enters an adventure room, before the view opens. A missing label or button
     // or missing run data is logged and changes nothing; the cursor steps even when the entry it reads
     // holds no event.
-    void GetInRoom();
+    void GetInRoom() override;
 
     // Runs option 1, 2 or 3 of the event shown and spends the visit's options.
     void Choose(int option);

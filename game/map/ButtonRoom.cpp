@@ -23,8 +23,15 @@ void ButtonRoom::MapToRoom() {
     SendInfoToPlayerMoveInMap();
     if (!isReach) return;
     if (auto* kind = GetComponent<RoomBase>()) kind->GetInRoom();
+    // The adventure view has a room of its own: it draws the next event before the view opens.
+    if (OpensAdventure())
+        if (auto* view = adventure ? adventure->GetComponent<RoomBase>() : nullptr) view->GetInRoom();
     if (HidePanelSlowly* cover = HidePanelSlowly::Instance()) cover->OpenPanel();
     StartCoroutine(OpenAfterFade());
+}
+
+bool ButtonRoom::OpensAdventure() const {
+    return roomName.find("Shore") == std::string::npos && roomName.find("Adventure") != std::string::npos;
 }
 
 void ButtonRoom::GetRoomName() {
@@ -52,7 +59,7 @@ void ButtonRoom::GoToRoom() {
     SetMapShown(false);
     if (roomName.find("Shore") != std::string::npos) {
         if (engine::GameObject* view = shore.get()) view->SetActive(true);
-    } else if (roomName.find("Adventure") != std::string::npos) {
+    } else if (OpensAdventure()) {
         if (engine::GameObject* view = adventure.get()) view->SetActive(true);
     } else {
         if (engine::GameObject* view = room.get()) view->SetActive(true);

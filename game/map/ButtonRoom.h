@@ -1,8 +1,8 @@
 #pragma once
 // On every room object: a click (or tap) on the room asks the marker whether the room can be entered;
-// if so the room's kind is set up (its GetInRoom), the screen fades, and 1.25 s later the room's view
-// opens: the shop for a "Shore" room, the adventure for an "Adventure" room, else the battle, which
-// "进入战斗" starts.
+// if so the room's kind is set up (its GetInRoom, and the adventure view's for an "Adventure" room),
+// the screen fades, and 1.25 s later the room's view opens: the shop for a "Shore" room, the adventure
+// for an "Adventure" room, else the battle, which "进入战斗" starts.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +26,7 @@ protected:
 private:
     void MapToRoom();
     void GetRoomName();
+    bool OpensAdventure() const;  // the room's view is the adventure view
     void SendInfoToPlayerMoveInMap();
     engine::Routine OpenAfterFade();
 };

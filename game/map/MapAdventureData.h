@@ -1,8 +1,9 @@
 #pragma once
 // The adventure data that the map scene holds: the run's order of events ("001" ... "009", a
 // permutation drawn from the seed), the cursor of the next one, and the event templates (event n at
-// position n - 1). MapManager owns it and points Current at it while it lives; a harness or a test
-// without a map may point it at a record of its own. AdventureRoom reads it and steps the cursor.
+// position n - 1). MapManager is this data (the scene lists the templates, the seed draws the order)
+// and points Current at itself while it lives; a harness or a test without a map may point it at a
+// record of its own. AdventureRoom reads it and steps the cursor.
 #include <memory>
 #include <string>
 #include <vector>

@@ -18,7 +18,7 @@
 #include "game/menus/PlayerStatusBar.h"
 #include "game/rundata/GameDataMgr.h"
 
-REGISTER_COMPONENT(MapManager, FIELD(seedName), FIELD(maxTopCount), FIELD(maxAdventureId), FIELD(commonMonsterGroups),
+REGISTER_COMPONENT(MapManager, FIELD(seedName), FIELD(maxTopCount), FIELD(maxAdventureId), FIELD(adventureData), FIELD(commonMonsterGroups),
                    FIELD(commonData), FIELD(enemies), FIELD(hardEnemies), FIELD(bossEnemies), FIELD(RoomType), FIELD(PADDLEVECTOR3),
                    FIELD(roomWidth), FIELD(roomHeight), FIELD(lineWidth), FIELD(lineConnect), FIELD(antLinePrefab),
                    FIELD(scrollRect))
@@ -159,6 +159,7 @@ std::vector<std::string> MapManager::GenerateAdventureSequence(int count) {
 void MapManager::Awake() {
     Singleton::Awake();
     MapEncounterData::Current = this;
+    MapAdventureData::Current = this;
     if (const CommonMonsterGroups* groups = commonMonsterGroups.get()) groups->FillEncounter(*this);
     UIManager::GetInstance().ShowPanel<PlayerStatusBar>("PlayerStatusBar", E_UI_Layer::Mid);
     if (!runSeedName.empty()) seedName = runSeedName;
@@ -184,6 +185,7 @@ void MapManager::Awake() {
 
 void MapManager::OnDestroy() {
     if (MapEncounterData::Current == this) MapEncounterData::Current = nullptr;
+    if (MapAdventureData::Current == this) MapAdventureData::Current = nullptr;
 }
 
 void MapManager::Start() {

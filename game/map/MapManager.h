@@ -7,7 +7,9 @@
 //
 // It is also the room's encounter for the battle (MapEncounterData): the common groups and their
 // monsters come from the authored groups asset the scene points at, the hard and boss monsters from
-// the scene, the cursor and the room kind are set as rooms are entered.
+// the scene, the cursor and the room kind are set as rooms are entered. And it holds the run's
+// adventures (MapAdventureData): the order drawn from the seed and the nine event templates of the
+// scene, which the adventure view reads.
 //
 // The seeded sequences draw from engine::SeededRandom, our PCG32 (the XSH-RR output of a 64-bit LCG
 // with multiplier 6364136223846793005, seeded as pcg32_srandom(seed, seed) with the seed's 32 bits
@@ -24,6 +26,7 @@
 #include "engine/core/Routine.h"
 #include "engine/resources/Template.h"
 #include "game/framework/Singleton.h"
+#include "game/map/MapAdventureData.h"
 #include "game/map/MapEncounterData.h"
 #include "game/map/MapLayout.h"
 
@@ -49,7 +52,7 @@ struct RoomCell {
 };
 using RoomRow = std::shared_ptr<std::vector<RoomCell>>;
 
-class MapManager : public Singleton<MapManager>, public MapEncounterData, private MapLayout::Builder {
+class MapManager : public Singleton<MapManager>, public MapEncounterData, public MapAdventureData, private MapLayout::Builder {
 public:
     static constexpr int BASE = 31;
     static constexpr int PRIME = 1000000007;
@@ -63,8 +66,6 @@ public:
     std::vector<CardInterval> cardIntervals{{1, 17, 5}, {18, 29, 4}, {30, 38, 1}};
     engine::Ref<CommonMonsterGroups> commonMonsterGroups;  // fills commonData and enemies
     std::vector<std::string> weightedCards;
-    std::vector<std::string> adventureIds;
-    int CurrentAdventureIndex = -1;
 
     // 0 common, 1 hard, 2 shop with rest site, 3 adventure, 4 "Empty", 5 the final room, 6 hidden.
     std::vector<std::shared_ptr<engine::Template>> RoomType;

@@ -7,6 +7,7 @@
 
 class PlayerStatusBar : public BasePanel {
 public:
+    static constexpr const char* kPanelName = "PlayerStatusBar";
     engine::Ref<engine::Text> MaxHpTxt, HpTxt, MoneyTxt, LevelTxt;
 
 protected:

@@ -101,6 +101,18 @@ TEST_F(Lifecycle, InactiveObjectIsWokenOnFirstActivation) {
     EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable"}));
 }
 
+TEST_F(Lifecycle, AWakingParentSeesItsChildrenAlreadyActive) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    Recorder* top = Make("top", parent->transform());
+    Recorder* below = Make("below", top->transform());
+    bool belowActive = false;
+    top->onAwake = [&](Recorder&) { belowActive = below->gameObject()->activeInHierarchy(); };
+    parent->SetActive(true);
+    EXPECT_TRUE(belowActive) << "a panel waking on its first showing finds the controls below it";
+    EXPECT_EQ(calls, (std::vector<std::string>{"top.Awake", "top.OnEnable", "below.Awake", "below.OnEnable"}));
+}
+
 TEST_F(Lifecycle, DisabledBehaviourGetsNoUpdateButStaysAwake) {
     Recorder* r = Make("r");
     w.Step();

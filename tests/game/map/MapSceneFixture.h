@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/Main.h"
@@ -76,6 +77,14 @@ protected:
         w.Step();
         engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
         w.Step();
+    }
+    // Leaves the shop or the adventure view now shown by its exit button, as a player does.
+    void LeaveView() {
+        engine::GameObject* view = Find(Shown("ShoreInBack") ? "ShoreInBack" : "AdventureInBack");
+        ASSERT_TRUE(view && view->activeInHierarchy()) << "no room view is shown";
+        for (engine::Button* button : view->GetComponentsInChildren<engine::Button>())
+            if (button->gameObject()->name == "ExitBtn") return ClickAt(CentreOf(button->gameObject()));
+        FAIL() << view->name << " has no ExitBtn";
     }
     // Scrolls the map so the room stands in the middle of the screen, then clicks its picture.
     void ClickRoom(int floor, int room) {

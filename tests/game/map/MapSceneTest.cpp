@@ -206,7 +206,7 @@ TEST_F(MapSceneTest, TheShopsAndAdventuresExitButtonsLeadBackAndRaiseNoBattle) {
     EXPECT_TRUE(Shown("AdventureInBack"));
     EXPECT_EQ(battles, 1) << "an adventure raises no battle";
     EXPECT_TRUE(marker()->ReachEnd());
-    ClickAt(CentreOf(Find("AdventureInBack")->transform()->Find("Window/ExitBtn")->gameObject()));
+    LeaveView();
     EXPECT_TRUE(w.Logged("Exit Room"));
     EXPECT_FALSE(Shown("AdventureInBack"));
     EXPECT_TRUE(Shown("Content"));
@@ -217,7 +217,7 @@ TEST_F(MapSceneTest, TheShopsAndAdventuresExitButtonsLeadBackAndRaiseNoBattle) {
     ClickRoom(10, side);
     w.Play(1.3);
     if (Shown("RoomInBack")) ASSERT_TRUE(WinBattle());
-    else ClickAt(CentreOf(Find(Shown("ShoreInBack") ? "ShoreInBack" : "AdventureInBack")->transform()->Find("Window/ExitBtn")->gameObject()));
+    else LeaveView();
     w.Play(0.5);
     ClickRoom(10, 2);
     w.Play(1.5);
@@ -301,9 +301,7 @@ TEST_F(MapSceneTest, AWholeWalkFromTheTopToTheBossEndsInTheClosingText) {
         if (Shown("RoomInBack")) {
             ASSERT_TRUE(WinBattle());
         } else {
-            const char* view = Shown("ShoreInBack") ? "ShoreInBack" : "AdventureInBack";
-            ASSERT_TRUE(Shown(view));
-            ClickAt(CentreOf(Find(view)->transform()->Find("Window/ExitBtn")->gameObject()));
+            LeaveView();
         }
         if (f > 0) {
             ASSERT_TRUE(Shown("Content"));
