@@ -22,6 +22,10 @@ REGISTER_COMPONENT_DERIVED(MerchantPanel, BasePanel, FIELD(font), FIELD(PriceImg
 namespace {
 
 constexpr const char* kPanelName = "MerchantPanel";
+// Where a price tag hangs from its card's middle, in world units: on the card's bottom edge, below the
+// card's text box, which fills the lower part of the face down to 160 below the middle.
+constexpr float kTagOffsetX = 40;
+constexpr float kTagOffsetY = -175;
 
 }  // namespace
 
@@ -108,7 +112,7 @@ void MerchantPanel::CreateCardUIElements(engine::GameObject* card, int price) {
     tagRect->anchoredPosition = {0, 0};
     tagRect->sizeDelta = {100, 30};
     const engine::Vector3 at = tagRect->position();
-    tagRect->SetPosition({at.x + 40, at.y - 150, 0});
+    tagRect->SetPosition({at.x + kTagOffsetX, at.y + kTagOffsetY, 0});
 
     auto* label = engine::GameObject::Create("PriceText", tag->transform());
     label->ReplaceTransform(std::make_unique<engine::RectTransform>());

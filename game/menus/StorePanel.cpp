@@ -7,6 +7,7 @@
 #include "game/menus/MerchantPanel.h"
 #include "game/menus/RestPanel.h"
 #include "game/menus/RunValueText.h"
+#include "game/menus/SettingPanel.h"
 
 REGISTER_COMPONENT_DERIVED(StorePanel, BasePanel)
 REGISTER_COMPONENT(StoreBtn)
@@ -34,6 +35,8 @@ void StorePanel::OnClick(const std::string& btnName) {
         UIManager::GetInstance().ShowPanel<RestPanel>("RestPanel", E_UI_Layer::Mid);
     else if (btnName == "StoreBtn")
         UIManager::GetInstance().ShowPanel<MerchantPanel>("MerchantPanel", E_UI_Layer::Mid);
+    else if (btnName == "SettingButton")
+        UIManager::GetInstance().ShowPanel<SettingPanel_InGame>("SettingPanel_InGame", E_UI_Layer::Mid);
 }
 
 void StoreBtn::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 // The shop room's view ("ShoreInBack"): the run's maximum health, health, money and level, kept up to
-// date every frame, and the buttons to the rest site ("RestBtn") and the merchant ("StoreBtn").
+// date every frame, and the buttons to the rest site ("RestBtn"), the merchant ("StoreBtn") and the
+// run's settings ("SettingButton").
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/framework/BasePanel.h"

@@ -1,6 +1,7 @@
 // The shop room's view in the room harness scene: its status labels follow the run, its buttons open
 // the rest site and the merchant, and each press of the store button shows a newly drawn stock.
 #include "game/menus/RestPanel.h"
+#include "game/menus/SettingPanel.h"
 #include "tests/game/menus/ShopFixture.h"
 
 namespace {
@@ -38,9 +39,13 @@ TEST_F(ShopView, TheStatusFollowsTheRunWithinAFrame) {
     EXPECT_EQ(Label("LevelTxt"), "2");
 }
 
-TEST_F(ShopView, TheRestButtonOpensTheRestSite) {
+TEST_F(ShopView, TheRestAndSettingsButtonsOpenTheirPanels) {
     Click("RestBtn");
     EXPECT_TRUE(w.RunUntil([&] { return ui().GetPanel<RestPanel>("RestPanel") != nullptr; }, 2));
+    ui().HidePanel("RestPanel");
+    w.Step();
+    Click("SettingButton");
+    EXPECT_TRUE(w.RunUntil([&] { return ui().GetPanel<SettingPanel_InGame>("SettingPanel_InGame") != nullptr; }, 2));
 }
 
 TEST_F(ShopView, EveryPressOfTheStoreButtonShowsANewStockAndReopeningOtherwiseTheSame) {
