@@ -4,24 +4,15 @@
 // run's settings ("SettingButton").
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/framework/BasePanel.h"
+#include "game/menus/PlayerStatusBar.h"
 
 namespace engine {
 class Button;
-class Text;
-}  // namespace engine
+}
 
-class StorePanel : public BasePanel {
-public:
-    engine::Ref<engine::Text> MaxHpTxt;
-    engine::Ref<engine::Text> HpTxt;
-    engine::Ref<engine::Text> MoneyTxt;
-    engine::Ref<engine::Text> LevelTxt;
-
+// Its four labels are the status bar's: MaxHpTxt, HpTxt, MoneyTxt, LevelTxt, refreshed every frame.
+class StorePanel : public PlayerStatusBar {
 protected:
-    void Awake() override;
-    void Start() override { Update(); }
-    void Update() override;
     void OnClick(const std::string& btnName) override;
 };
 

@@ -5,15 +5,12 @@
 // engine::Input. Pictures of the screen go to the temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/RenderListBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -23,8 +20,9 @@
 #include "game/menus/DeleteCardsPanel.h"
 #include "game/menus/MerchantPanel.h"
 #include "game/rundata/GameDataMgr.h"
-#include "platform/sdl/Offscreen.h"
 #include "support/HeadlessWorld.h"
+#include "support/Picture.h"
+#include "tests/game/battle/ScreenPointer.h"
 #include "tests/game/GameServices.h"
 
 namespace shop_test {
@@ -87,21 +85,11 @@ protected:
     // The first active object of that name, anywhere.
     static engine::GameObject* Named(const std::string& name) { return engine::GameObject::Find(name); }
 
-    static engine::Vector2 MiddleOf(engine::GameObject* go) {
-        engine::Vector3 c[4];
-        static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners(c);
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void PointAt(engine::Vector2 p) {
-        engine::Input::QueuePointer(p);
-        w.Step();
-    }
+    static engine::Vector2 MiddleOf(engine::GameObject* go) { return screen_pointer::CentreOf(go); }
+    void PointAt(engine::Vector2 p) { screen_pointer::MoveTo(w, p); }
     void ClickAt(engine::Vector2 p) {
         PointAt(p);
-        engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
-        w.Step();
-        engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
-        w.Step();
+        screen_pointer::Click(w, p);
     }
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
@@ -130,15 +118,7 @@ protected:
     }
 
     // Draws the current frame into "<temp>/tickdeck-<name>.png", to be looked at.
-    void Picture(const std::string& name) {
-        engine::RenderList list;
-        engine::BuildRenderList(list);
-        platform::sdl::OffscreenCanvas canvas(1920, 1080);
-        ASSERT_TRUE(canvas.ok());
-        canvas.Draw(list);
-        const auto file = std::filesystem::temp_directory_path() / ("tickdeck-" + name + ".png");
-        EXPECT_TRUE(canvas.SavePng(file.string()));
-    }
+    void Picture(const std::string& name) { EXPECT_TRUE(testing_support::SavePicture(name)) << name; }
 
     testing_support::HeadlessWorld w;
     std::vector<std::string> stream;  // the ring's entries, in order
