@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 // Frame lengths are sums of binary fractions; a deadline counts as reached within this margin.
 constexpr double kTimeEpsilon = 1e-7;
+// Rounds of destruction at the world's end for what the previous round's OnDestroy calls made.
+constexpr int kTeardownRounds = 4;
 }  // namespace
 
 World::World() : previous_(current_) {
@@ -26,9 +28,14 @@ World::~World() {
     // Routines first: their frames may hold references to the objects below.
     tasks_.clear();
     calls_.clear();
-    for (GameObject* go : RootObjects()) Destroy(go, 0);
-    FinishDestruction();
-    for (GameObject* go : objects_) delete go;  // anything a destructor's OnDestroy created
+    // What an OnDestroy makes while the world ends (a service making its panel root again) goes the
+    // same way, disabled and destroyed, so nothing it enrolled somewhere (the canvases) outlives it.
+    // A few rounds settle it; whatever is still made after them is freed as it is.
+    for (int round = 0; round < kTeardownRounds && !objects_.empty(); ++round) {
+        for (GameObject* go : RootObjects()) Destroy(go, 0);
+        FinishDestruction();
+    }
+    for (GameObject* go : objects_) delete go;
     current_ = previous_;
 }
 

@@ -219,3 +219,16 @@ TEST_F(Lifecycle, WorldEndRunsOnDestroy) {
     }
     EXPECT_EQ(calls.back(), "x.OnDestroy");
 }
+
+TEST_F(Lifecycle, WhatAnOnDestroyMakesAsTheWorldEndsIsDisabledAndDestroyedToo) {
+    {
+        HeadlessWorld inner;
+        Recorder* x = Make("x");
+        // A service that makes its root again when it is asked for during the world's end.
+        x->onDestroy = [](Recorder&) { Make("late"); };
+    }
+    ASSERT_GE(calls.size(), 5u);
+    const std::vector<std::string> tail(calls.end() - 5, calls.end());
+    // Disabled, so nothing it enrolled on enabling (a canvas in the list of canvases) outlives it.
+    EXPECT_EQ(tail, (std::vector<std::string>{"x.OnDestroy", "late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
+}
