@@ -155,6 +155,10 @@ TEST_F(Routines, MoveAssignmentDestroysTheFrameMovedOver) {
     x = std::move(y);  // x's old frame must be freed, not leaked (ASan sees a leak)
     EXPECT_FALSE(y.valid());
     EXPECT_TRUE(x.valid());
+    // The started one goes with its host, while `alive` still exists to count it.
+    Destroy(host->gameObject());
+    w.Step();
+    EXPECT_EQ(alive, 0);
 }
 
 TEST_F(Routines, ScaledAndRealtimeWaits) {
