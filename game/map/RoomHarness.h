@@ -33,8 +33,6 @@ public:
     void EnterAdventure();
     void Leave();
 
-    const MapAdventureData& adventureData() const { return adventureData_; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -191,6 +191,44 @@ TEST_F(AdventureOperations, AHotSpringOfTwentyAt81And10Gives20MoneyAndHealth50) 
     EXPECT_TRUE(w.Logged("Add Money: 20"));
 }
 
+TEST_F(AdventureOperations, EachActionNameReachesItsOwnChangeOfTheRun) {
+    struct Case {
+        const char* action;
+        int maxHp, health, money, level;  // from 80 / 60 / 100 / level 1
+    };
+    const Case cases[] = {
+        {R"({ "SetMaxHp": 90 })", 90, 60, 100, 1},
+        {R"({ "SetInitialHp": 5 })", 80, 5, 100, 1},
+        {R"({ "AddMaxHp": 5 })", 85, 65, 100, 1},
+        {R"({ "AddInitialHp": 100 })", 80, 80, 100, 1},
+        {R"({ "ReduceMaxHp": 10 })", 70, 50, 100, 1},
+        {R"({ "ReduceInitialHp": 500 })", 80, 0, 100, 1},
+        {R"({ "SetMoney": 7 })", 80, 60, 7, 1},
+        {R"({ "AddMoney": 5 })", 80, 60, 105, 1},
+        {R"({ "ReduceMoney": 500 })", 80, 60, 0, 1},
+        {R"("AddLevel")", 80, 60, 100, 2},
+        {R"({ "TakeHotSpring": 3 })", 80, 80, 103, 1},
+        {R"({ "ProduceWinOrLose": 100 })", 80, 60, 100, 1},
+        {R"({ "TakeSmoke": 100 })", 80, 60, 200, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        data().SetMaxHp(80);
+        data().SetInitialHp(60);
+        data().SetMoney(100);
+        data().playerdata.Level = 1;
+        AdventureAction action;
+        engine::FieldReader reader;
+        ASSERT_TRUE(engine::FieldCodec<AdventureAction>::Read(engine::Json::parse(c.action), action, reader)) << reader.reason;
+        action.Invoke(0);
+        EXPECT_EQ(data().GetMaxHp(), c.maxHp);
+        EXPECT_EQ(data().GetInitialHp(), c.health);
+        EXPECT_EQ(data().GetMoney(), c.money);
+        EXPECT_EQ(data().GetLevel(), c.level);
+    }
+    EXPECT_TRUE(w.Logged("Add Money: 5"));
+}
+
 TEST_F(AdventureOperations, TheGamblesPayAtTheirStatedOdds) {
     struct Case {
         const char* what;

@@ -42,7 +42,6 @@ inline void StarterDeck() {
 
 inline void ResetShop() {
     game_test::ResetServices();
-    UIManager::DestroyInstanceForTests();
     MerchantPanel::ResetStore();
     DeleteCardsPanel::Cardname.clear();
     DeleteCardsPanelOther::Cardname.clear();
