@@ -54,9 +54,9 @@ void BattleHarness::SetUpRun() {
         data.AddCardToPlayer("B_002", 1);
         data.AddCardToPlayer("B_003", 1);
     }
-    // The reward ring: every collectible card of the normal tier there is, in a shuffled order.
+    // The reward ring: every collectible card there is, in a shuffled order.
     std::vector<std::string> offers;
-    for (int i = 1; i <= 21; ++i) {
+    for (int i = 1; i <= 42; ++i) {
         const std::string name = (i < 10 ? "B_00" : "B_0") + std::to_string(i);
         if (!engine::Resources::Locate(data.prefix + name, engine::AssetKind::Template).empty()) offers.push_back(name);
     }

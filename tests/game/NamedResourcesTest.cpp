@@ -25,8 +25,7 @@ const fs::path kAssets = TICKDECK_ASSET_DIR;
 // Named in code, made by the next cards (the middle and advanced tiers, the hard and boss monsters).
 // Each must be absent today; the test fails once one exists, so the list only ever shrinks.
 const std::set<std::string> kComingWithTheNextCards = {
-    "B_023", "B_024", "B_026", "B_030", "B_033", "B_037", "B_038", "M_H_3", "M_H_4", "M_B_1",
-    CardName::kAimOnlyClass, CardName::kSporeStrikeObject,
+    "M_H_3", "M_H_4", "M_B_1", CardName::kAimOnlyClass, CardName::kSporeStrikeObject,
 };
 
 bool Exists(const std::string& path) {
