@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderList.h"
 #include "engine/resources/Resources.h"
+#include "game/map/MapManager.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlMixerAudioBackend.h"
@@ -34,6 +35,8 @@ struct Options {
     std::string scene;  // empty: the default
     std::string assets;
     std::string screenshot;
+    std::string seed;  // empty: the map's own seed name
+    int width = 1280, height = 720;  // the window's size
 };
 
 void Usage(std::FILE* to) {
@@ -46,6 +49,10 @@ void Usage(std::FILE* to) {
                  "  --screenshot FILE  at the end, draw the last frame offscreen at 1920x1080 and save it as\n"
                  "                     a PNG (needs no display; works with --headless)\n"
                  "  --assets DIR       read assets from DIR instead of the built-in asset folder\n"
+                 "  --seed NAME        the map's seed name for the run (otherwise a random one, shown on\n"
+                 "                     the map so it can be shared)\n"
+                 "  --size WxH         the window's size in pixels (default 1280x720); F12 in the window\n"
+                 "                     saves it as tickdeck-window-<n>.png\n"
                  "  --log              print the log (always on while there is no window)\n"
                  "  --help             this text\n",
                  kStartScene, kFallbackScene);
@@ -64,7 +71,8 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
             Usage(stdout);
             exitCode = 0;
             return std::nullopt;
-        } else if (a == "--seconds" || a == "--scene" || a == "--assets" || a == "--screenshot") {
+        } else if (a == "--seconds" || a == "--scene" || a == "--assets" || a == "--screenshot" || a == "--seed" ||
+                   a == "--size") {
             const char* v = value();
             if (!v) {
                 std::fprintf(stderr, "tickdeck: %s needs a value\n", argv[i]);
@@ -78,6 +86,14 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
                 o.assets = v;
             } else if (a == "--screenshot") {
                 o.screenshot = v;
+            } else if (a == "--seed") {
+                o.seed = v;
+            } else if (a == "--size") {
+                if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 480 || o.height < 270) {
+                    std::fprintf(stderr, "tickdeck: --size takes WIDTHxHEIGHT of at least 480x270, not '%s'\n", v);
+                    exitCode = 2;
+                    return std::nullopt;
+                }
             } else {
                 char* end = nullptr;
                 o.seconds = std::strtod(v, &end);
@@ -121,6 +137,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
     if (!opts->assets.empty()) engine::Resources::SetRoot(opts->assets);
+    MapManager::runSeedName = opts->seed;
 
     engine::World world;
     std::string scene = opts->scene;
@@ -133,7 +150,7 @@ int main(int argc, char** argv) {
     std::optional<platform::sdl::SdlHost> window;
     if (!opts->headless) {
         window.emplace();
-        if (!window->Open()) {
+        if (!window->Open({opts->width, opts->height})) {
             std::fprintf(stderr, "tickdeck: no window could be opened; running headless\n");
             window.reset();
             printLog = true;
@@ -146,6 +163,9 @@ int main(int argc, char** argv) {
     if (window) {
         window->buildRenderList = BuildFrame;
         window->Run(world, opts->seconds);
+        const auto stats = window->frameStats();
+        engine::Debug::Log("window frames: {0}, {1:.2f} ms a frame on average, {2:.2f} ms the slowest", stats.frames,
+                           stats.meanMs, stats.slowestMs);
     } else {
         engine::HeadlessHost host;
         host.maxSeconds = opts->seconds;

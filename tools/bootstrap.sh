@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: install what is missing, configure, build.
-# Usage: tools/bootstrap.sh BUILD_DIR [extra cmake -D options...]
+# Usage: tools/bootstrap.sh BUILD_DIR [--target NAME] [extra cmake -D options...]
+#   --target NAME   build only that target (run.sh builds the game alone, not the tests and benchmarks)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="$1"; shift
+target=()
+if [ "${1:-}" = "--target" ]; then target=(--target "$2"); shift 2; fi
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libfmt-dev
@@ -29,4 +32,4 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$root" -B "$build_dir" -G Ninja "$@"
 fi
-cmake --build "$build_dir"
+cmake --build "$build_dir" "${target[@]}"

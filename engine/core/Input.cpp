@@ -17,6 +17,7 @@ KeyCode Input::MouseKey(int button) {
 
 void Input::QueueKey(KeyCode k, bool down) { queue_.push_back({k, down, false, {}}); }
 void Input::QueuePointer(Vector2 position) { queue_.push_back({KeyCode::None, false, true, position}); }
+void Input::QueuePointerGone() { queue_.push_back({KeyCode::None, false, false, {}, true}); }
 
 void Input::QueueScroll(Vector2 notches) { pendingScroll_ += notches; }
 void Input::QueueText(std::string_view utf8) { pendingText_ += utf8; }
@@ -29,8 +30,11 @@ void Input::BeginFrame() {
     inputString = std::move(pendingText_);
     pendingText_.clear();
     for (const Event& e : queue_) {
-        if (e.isMove) {
+        if (e.gone) {
+            pointerPresent = false;
+        } else if (e.isMove) {
             mousePosition = Vector3(e.pos);
+            pointerPresent = true;
         } else if (e.down) {
             if (held_.insert(e.key).second) down_.insert(e.key);
         } else if (held_.erase(e.key)) {
@@ -46,6 +50,7 @@ void Input::Reset() {
     down_.clear();
     up_.clear();
     mousePosition = {};
+    pointerPresent = true;
     mouseScrollDelta = pendingScroll_ = {};
     inputString.clear();
     pendingText_.clear();

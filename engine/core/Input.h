@@ -26,12 +26,17 @@ public:
     static bool GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
     static bool GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
     static inline Vector3 mousePosition;  // canvas pixels, origin bottom-left
+    // False once a touch has lifted (a finger is no pointer that rests anywhere), until the pointer
+    // moves again: nothing is hovered meanwhile.
+    static inline bool pointerPresent = true;
     static inline Vector2 mouseScrollDelta;  // wheel notches this frame; y > 0 when turned away from the user
     static inline std::string inputString;   // text typed this frame (UTF-8)
 
     // --- host side ---
     static void QueueKey(KeyCode k, bool down);
     static void QueuePointer(Vector2 position);
+    // The pointer leaves the screen after this frame's presses and releases (a lifted finger).
+    static void QueuePointerGone();
     static void QueueScroll(Vector2 notches);
     static void QueueText(std::string_view utf8);
     static void BeginFrame();  // called by the world
@@ -39,7 +44,7 @@ public:
 
 private:
     static KeyCode MouseKey(int button);
-    struct Event { KeyCode key; bool down; bool isMove; Vector2 pos; };
+    struct Event { KeyCode key; bool down; bool isMove; Vector2 pos; bool gone = false; };
     static inline std::vector<Event> queue_;
     static inline std::set<KeyCode> held_, down_, up_;
     static inline Vector2 pendingScroll_;

@@ -37,11 +37,15 @@ struct DrawCommand {
     // Text
     std::string text;  // UTF-8, with its rich-text tags (<color=#rrggbb>, <size=n>, <b>) when richText
     std::shared_ptr<Font> font;  // null: the default interface font
-    int fontSize = 32;           // canvas pixels
+    int fontSize = 32;           // the label's own canvas pixels, before textScale
+    float textScale = 1;         // the label's scale on screen (a hovered card, a shrunk queue): the
+                                 // text is laid out in the label's own rectangle and drawn this much larger
     TextAnchor alignment{};
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    bool bestFit = false;        // shrink down to minFontSize until the text fits its rectangle
+    int minFontSize = 12;
 
     // Line
     std::vector<Vector2> points;

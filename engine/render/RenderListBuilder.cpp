@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
@@ -122,6 +123,11 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     Rect r = item.rect;
     if (r.width <= 0 || r.height <= 0) return;
     Color color = g->color;
+    // A button shows its state (hovered, pressed, not pressable) on its picture.
+    if (const auto* button = g->GetComponent<Button>(); button && button->targetGraphic.get() == g) {
+        const Color tint = button->stateColor();
+        color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
     color.a *= item.alpha;
     if (color.a <= 0) return;
     Rect clip;
@@ -177,10 +183,13 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     } else {
         cmd.text = text->text;
         cmd.font = text->font;
-        // A label under a scaled parent (a hovered card, a shrunk queue) draws its letters at that scale.
+        // A label under a scaled parent (a hovered card, a shrunk queue) keeps its own layout and is
+        // drawn at that scale, so its lines break the same at every size.
         const float side = std::hypot(cmd.corners[1].x - cmd.corners[0].x, cmd.corners[1].y - cmd.corners[0].y);
-        const float stretch = r.height > 0 ? side / r.height : 1.0f;
-        cmd.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * stretch)));
+        cmd.textScale = r.height > 0 ? side / r.height : 1.0f;
+        cmd.fontSize = text->fontSize;
+        cmd.bestFit = text->bestFit;
+        cmd.minFontSize = text->minFontSize;
         cmd.alignment = text->alignment;
         cmd.wrap = text->wrap;
         cmd.richText = text->richText;

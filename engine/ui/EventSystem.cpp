@@ -159,15 +159,25 @@ void EventSystem::Process() {
     hasPosition_ = true;
     e.button = PointerEventData::InputButton::Left;
 
-    RaycastAll(pos, hits_);
+    // A lifted finger still lands its release where it was; only then is nothing under the pointer.
+    const bool present = Input::pointerPresent || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    if (present) {
+        RaycastAll(pos, hits_);
+    } else {
+        hits_.clear();
+    }
     e.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     GameObject* hit = e.pointerCurrentRaycast.gameObject.get();
 
     HandleEnterExit(hit);
     if (Input::GetMouseButtonDown(0)) HandlePress(hit);
-    if (Input::GetMouseButton(0)) HandleDrag();
+    if (Input::GetMouseButton(0)) {
+        HandleDrag();
+        HandleLongPress();
+    }
     if (Input::GetMouseButtonUp(0)) HandleRelease(hit);
     if (Input::mouseScrollDelta.x != 0 || Input::mouseScrollDelta.y != 0) HandleScroll(hit);
+    if (!Input::pointerPresent && hit) HandleEnterExit(nullptr);
 }
 
 void EventSystem::HandleEnterExit(GameObject* newTarget) {
@@ -197,6 +207,7 @@ void EventSystem::HandleEnterExit(GameObject* newTarget) {
 void EventSystem::HandlePress(GameObject* hit) {
     PointerEventData& e = pointer_;
     e.eligibleForClick = true;
+    e.longPressed = false;
     e.delta = {};
     e.dragging = false;
     e.useDragThreshold = true;
@@ -251,6 +262,21 @@ void EventSystem::HandleDrag() {
     }
     if (e.IsPointerMoving() && e.pointerDrag.get())
         ExecuteEvents::Execute<IDragHandler>(e.pointerDrag.get(), e, &IDragHandler::OnDrag);
+}
+
+void EventSystem::HandleLongPress() {
+    PointerEventData& e = pointer_;
+    if (e.longPressed || e.dragging || !e.rawPointerPress) return;
+    if (Time::unscaledTime - e.clickTime < longPressTime) return;
+    Vector2 moved = e.position - e.pressPosition;
+    const float threshold = static_cast<float>(pixelDragThreshold);
+    if (moved.x * moved.x + moved.y * moved.y >= threshold * threshold) return;
+    e.longPressed = true;
+    // Only a thing that answers a long press takes it (and with it the click); a button held long
+    // still clicks when let go.
+    if (ExecuteEvents::ExecuteHierarchy<IPointerLongPressHandler>(e.rawPointerPress.get(), e,
+                                                                &IPointerLongPressHandler::OnPointerLongPress))
+        e.eligibleForClick = false;
 }
 
 void EventSystem::HandleRelease(GameObject* hit) {

@@ -34,7 +34,7 @@ class RectTransform;
 
 enum class EventTriggerType {
     PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
-    InitializePotentialDrag, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, Deselect,
+    InitializePotentialDrag, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, Deselect, LongPress,
 };
 
 struct RaycastResult {
@@ -67,6 +67,7 @@ public:
     RaycastResult pointerPressRaycast;
     bool dragging = false;
     bool eligibleForClick = false;
+    bool longPressed = false;  // the current press has become a long press
     bool useDragThreshold = true;  // a potential-drag handler may clear it to drag at once
     bool used = false;
 
@@ -101,6 +102,9 @@ TICKDECK_POINTER_HANDLER(IDragHandler, OnDrag, Drag)
 TICKDECK_POINTER_HANDLER(IEndDragHandler, OnEndDrag, EndDrag)
 TICKDECK_POINTER_HANDLER(IDropHandler, OnDrop, Drop)
 TICKDECK_POINTER_HANDLER(IScrollHandler, OnScroll, Scroll)
+// The pointer has been held still on the pressed object for the system's longPressTime: on a touch
+// screen, the finger resting on a thing to look at it. The release that follows clicks nothing.
+TICKDECK_POINTER_HANDLER(IPointerLongPressHandler, OnPointerLongPress, LongPress)
 // Selection changes carry the pointer data of the press that caused them.
 TICKDECK_POINTER_HANDLER(ISelectHandler, OnSelect, Select)
 TICKDECK_POINTER_HANDLER(IDeselectHandler, OnDeselect, Deselect)
@@ -174,6 +178,7 @@ class EventSystem : public Behaviour {
 public:
     int pixelDragThreshold = 10;     // canvas pixels the held pointer moves before a drag begins
     float doubleClickTime = 0.3f;    // seconds between presses that count as one more click
+    float longPressTime = 0.5f;      // seconds a press is held still before it is a long press
 
     // The event system that reads input: the first enabled one still enabled.
     static EventSystem* current();
@@ -205,6 +210,7 @@ private:
     void HandleEnterExit(GameObject* newTarget);
     void HandlePress(GameObject* hit);
     void HandleDrag();
+    void HandleLongPress();
     void HandleRelease(GameObject* hit);
     void HandleScroll(GameObject* hit);
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 REGISTER_ENUM(EventTriggerType, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
-              InitializePotentialDrag, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, Deselect)
+              InitializePotentialDrag, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, Deselect, LongPress)
 REGISTER_COMPONENT(EventTrigger)
 
 EventTrigger::Entry& EventTrigger::EntryFor(EventTriggerType type) {

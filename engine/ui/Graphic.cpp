@@ -45,4 +45,4 @@ REGISTER_COMPONENT_DERIVED(Image, Graphic, FIELD(sprite), FIELD(type),
                            ::engine::detail::MakeFieldSpec("imageType", [](auto* self) -> auto& { return self->type; }),
                            FIELD(fillAmount), FIELD(preserveAspect))
 REGISTER_COMPONENT_DERIVED(Text, Graphic, FIELD(text), FIELD(font), FIELD(fontSize), FIELD(alignment), FIELD(wrap),
-                           FIELD(richText), FIELD(lineSpacing))
+                           FIELD(richText), FIELD(lineSpacing), FIELD(bestFit), FIELD(minFontSize))

@@ -49,6 +49,10 @@ public:
     bool wrap = true;            // wrap at the rectangle's width; otherwise overflow
     bool richText = true;
     float lineSpacing = 1;
+    // Best fit: the font shrinks from fontSize down to minFontSize until the text fits the rectangle
+    // (wrapped at its width when wrap is on); below minFontSize it overflows.
+    bool bestFit = false;
+    int minFontSize = 12;
 
     // What the label shows, split into runs of one style; the whole text as one run when richText is off.
     std::vector<TextRun> Runs() const;

@@ -21,6 +21,10 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 scree
 // The screen point falls inside the rectangle, edges included.
 bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
 Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+// How far to move the rectangle's anchored position, in its parent's space, so that all of it lies
+// on the overlay canvas's screen with the margin kept free (canvas pixels); zero when it already
+// does. A rectangle larger than the screen keeps its lower-left corner on it.
+Vector2 OffsetIntoScreen(const RectTransform* rect, float margin = 0);
 
 }  // namespace RectTransformUtility
 

@@ -1,6 +1,7 @@
 #include "game/battle/AdaptiveCardBridgeLayout.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/battle/CardClickHandler.h"
 #include "game/battle/CardManager.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardNames.h"
@@ -34,6 +37,24 @@ void Place(engine::Transform* t, float x, float y) {
     } else {
         t->SetLocalPosition({x, y, 0});
     }
+}
+
+// Canvas pixels kept free between a hovered card and the screen's edge.
+constexpr float kScreenMargin = 8;
+
+// A card at its place in the arch, turned by angle (none: left as it is). The card looked at stands
+// upright instead and rises until the whole of it is on the screen.
+void Lay(BaseCard* card, engine::Vector2 at, std::optional<float> angle) {
+    engine::Transform* t = card->transform();
+    const auto* pointer = card->GetComponent<CardClickHandler>();
+    const bool hovered = pointer && pointer->IsHovered();
+    if (hovered) angle = 0;
+    if (angle) t->localRotation = engine::Quaternion::Euler({0, 0, *angle});
+    Place(t, at.x, at.y);
+    if (!hovered) return;
+    const engine::Vector2 move =
+        engine::RectTransformUtility::OffsetIntoScreen(dynamic_cast<engine::RectTransform*>(t), kScreenMargin);
+    Place(t, at.x + move.x, at.y + move.y);
 }
 
 }  // namespace
@@ -97,7 +118,7 @@ void AdaptiveCardBridgeLayout::ArrangeCards() {
     const int n = static_cast<int>(cards.size());
     if (n == 0) return;
     if (n == 1) {
-        Place(cards[0]->transform(), 0, 0);
+        Lay(cards[0], {0, 0}, std::nullopt);
         return;
     }
     const float width = CalculateBridgeWidth(n);
@@ -109,9 +130,7 @@ void AdaptiveCardBridgeLayout::ArrangeCards() {
         const float x = spacing * (static_cast<float>(i) - static_cast<float>(n) / 2);
         const float u = halfWidth != 0 ? x / halfWidth : 0;
         const float y = height * (1 - u * u) - CalculateDroopEffect(u);
-        engine::Transform* t = cards[static_cast<size_t>(i)]->transform();
-        Place(t, x, y);
-        t->localRotation = engine::Quaternion::Euler({0, 0, -CalculateCardRotation(i, n)});
+        Lay(cards[static_cast<size_t>(i)], {x, y}, -CalculateCardRotation(i, n));
     }
 }
 

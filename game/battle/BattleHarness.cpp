@@ -15,6 +15,7 @@
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 #include "game/rundata/GameDataMgr.h"
+#include "game/rundata/NewRun.h"
 
 REGISTER_COMPONENT(BattleHarness, FIELD(standIn), FIELD(hint))
 
@@ -43,17 +44,7 @@ void BattleHarness::OnDestroy() {
 void BattleHarness::SetUpRun() {
     auto& data = GameDataMgr::GetInstance();
     // A run brought in from outside (a test, a later menu) keeps its deck.
-    if (data.GetCardDic().size() == 0) {
-        data.CleanCardGroup();
-        data.SetMaxHp(80);
-        data.SetInitialHp(80);
-        data.SetMoney(100);
-        data.AddCardToPlayer("A_001", 5);
-        data.AddCardToPlayer("A_002", 4);
-        data.AddCardToPlayer("B_001", 1);
-        data.AddCardToPlayer("B_002", 1);
-        data.AddCardToPlayer("B_003", 1);
-    }
+    if (data.GetCardDic().size() == 0) BeginNewRun();
     // The reward ring: every collectible card there is, in a shuffled order.
     std::vector<std::string> offers;
     for (int i = 1; i <= 42; ++i) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/battle/CardManager.h"
 #include "game/battle/TimeManager.h"
 #include "game/battle/panels/ChangeCardPostionPanel.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr float kHoverScale = 1.5f;
 constexpr float kDimmedAlpha = 0.3f;
 constexpr float kDraggedAlpha = 0.6f;
+// Above the battle screen's panels and the buff panels: a looked-at card hides nothing of itself.
+constexpr int kHoveredSortingOrder = 200;
+// A previewed monster card is as large on the screen as a looked-at hand card.
+constexpr float kPreviewScreenScale = 1.2f;
 
 bool InExchangeMode() {
     const TimeManager* clock = TimeManager::Instance;
@@ -32,10 +37,23 @@ bool InExchangeMode() {
 
 }  // namespace
 
-void CardClickHandler::Awake() { EventCenterMgr::GetInstance().AddEventListener(EventName::NextRound, this, &CardClickHandler::NextRound); }
+void CardClickHandler::Awake() {
+    auto& events = EventCenterMgr::GetInstance();
+    events.AddEventListener(EventName::NextRound, this, &CardClickHandler::NextRound);
+    events.AddEventListener(EventName::HideCombatants, this, &CardClickHandler::DropHover);
+}
 
-void CardClickHandler::OnDestroy() {
-    EventCenterMgr::GetInstance().RemoveEventListener(EventName::NextRound, this, &CardClickHandler::NextRound);
+void CardClickHandler::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventListeners(this); }
+
+void CardClickHandler::DropHover() {
+    if (!hovered_ && !previewed_) return;
+    if (BaseCard* card = Card(); card && !card->isSelected && !card->isEnemy) {
+        engine::DOTween::Kill(transform());
+        engine::DOScale(transform(), 1.0f, hoverDuration).SetEase(hoverEase);
+        RestoreDimmedCards();
+    }
+    SetPreviewed(false);
+    SetHovered(false);
 }
 
 void CardClickHandler::Start() {
@@ -46,6 +64,14 @@ void CardClickHandler::Start() {
 }
 
 void CardClickHandler::Update() {
+    // A card queued or played from under the pointer leaves the hand, and the front with it.
+    if (hovered_)
+        if (BaseCard* card = Card(); !card || (card->isSelected && !card->isEnemy)) SetHovered(false);
+    if (previewed_) {
+        // A monster card that resolves flies off at its own size.
+        if (BaseCard* card = Card(); !card || card->isDead) SetPreviewed(false);
+        else KeepPreviewOnScreen();
+    }
     if (!InExchangeMode() || ChangeCardPostionPanel) return;
     engine::GameObject* panel = engine::GameObject::Find("ChangeCardPostionPanel");
     if (panel && panel->activeInHierarchy()) ChangeCardPostionPanel = panel;
@@ -63,9 +89,15 @@ void CardClickHandler::ForceRestoreAllCards() {
 
 void CardClickHandler::OnPointerEnter(engine::PointerEventData&) {
     BaseCard* card = Card();
-    if (!card || card->isEnemy || card->isSelected) return;
+    if (card && card->isEnemy) {
+        SetHovered(true);
+        SetPreviewed(true);
+        return;
+    }
+    if (!card || card->isSelected) return;
     engine::DOTween::Kill(transform());
     engine::DOScale(transform(), kHoverScale, hoverDuration).SetEase(hoverEase);
+    SetHovered(true);
     // Cards on show in the shop and removal panels are looked at one by one; the hand stays as it is.
     if (card->IsInMerchant || card->IsInDestroyCard || card->IsInDeletCard) return;
     for (auto& other : CardManager::Instance().playerOwnedCards) {
@@ -82,10 +114,65 @@ void CardClickHandler::OnPointerEnter(engine::PointerEventData&) {
 
 void CardClickHandler::OnPointerExit(engine::PointerEventData&) {
     BaseCard* card = Card();
-    if (!card || card->isEnemy || card->isSelected) return;
+    if (card && card->isEnemy) {
+        SetHovered(false);
+        if (pinned_.get() != this) SetPreviewed(false);
+        return;
+    }
+    if (!card || card->isSelected) return;
     engine::DOTween::Kill(transform());
     engine::DOScale(transform(), 1.0f, hoverDuration).SetEase(hoverEase);
+    SetHovered(false);
     RestoreDimmedCards();
+}
+
+void CardClickHandler::SetPreviewed(bool on) {
+    previewed_ = on;
+    if (!on && pinned_.get() == this) pinned_ = nullptr;
+    for (engine::Transform* part : transform()->children()) {
+        part->localScale = engine::Vector3::one();
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(part)) rect->anchoredPosition = {0, 0};
+    }
+    if (on) KeepPreviewOnScreen();
+    UpdateFront();
+}
+
+void CardClickHandler::KeepPreviewOnScreen() {
+    // The card's parts (its picture and its texts, full-size children) grow about its centre and then
+    // move together the least that keeps the picture on the screen.
+    const float shown = transform()->lossyScale().x;
+    if (shown < 0.05f) return;  // popping in from nothing: grown on a later frame
+    const float grow = kPreviewScreenScale / shown;
+    engine::RectTransform* picture = nullptr;
+    for (engine::Transform* part : transform()->children()) {
+        part->localScale = engine::Vector3{grow, grow, 1};
+        auto* rect = dynamic_cast<engine::RectTransform*>(part);
+        if (!rect) continue;
+        rect->anchoredPosition = {0, 0};
+        if (!picture) picture = rect;
+    }
+    if (!picture) return;
+    const engine::Vector2 move = engine::RectTransformUtility::OffsetIntoScreen(picture, 8);
+    for (engine::Transform* part : transform()->children())
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(part)) rect->anchoredPosition = move;
+}
+
+void CardClickHandler::SetHovered(bool on) {
+    hovered_ = on;
+    UpdateFront();
+}
+
+void CardClickHandler::UpdateFront() {
+    const bool on = hovered_ || previewed_;
+    auto* front = GetComponent<engine::Canvas>();
+    if (!on) {
+        if (front) front->SetEnabled(false);
+        return;
+    }
+    if (!front) front = gameObject()->AddComponent<engine::Canvas>();
+    front->overrideSorting = true;
+    front->sortingOrder = kHoveredSortingOrder;
+    front->SetEnabled(true);
 }
 
 void CardClickHandler::RestoreDimmedCards() {
@@ -101,6 +188,14 @@ void CardClickHandler::OnPointerClick(engine::PointerEventData&) {
     MusicManager::GetInstance().PlaySound("SE_Select");
     BaseCard* card = Card();
     if (!card) return;
+    if (card->isEnemy) {
+        // A tap pins the monster's card open, or lets it go; pinning one lets the last one go.
+        CardClickHandler* before = pinned_.get();
+        pinned_ = before == this ? nullptr : this;
+        if (before && before != this) before->SetPreviewed(false);
+        SetPreviewed(pinned_.get() == this || hovered_);
+        return;
+    }
     const bool exchanging = InExchangeMode();
     if (card->isCardGroup || card->isAbandoned || card->isEnemy || (card->isReady && !exchanging) || card->IsBuy) return;
     if (HandleShopClick(card)) return;

@@ -28,7 +28,8 @@ class CardClickHandler : public engine::Behaviour,
                          public engine::IPointerClickHandler,
                          public engine::IBeginDragHandler,
                          public engine::IDragHandler,
-                         public engine::IEndDragHandler {
+                         public engine::IEndDragHandler,
+                         public engine::IPointerLongPressHandler {
 public:
     engine::Ref<engine::GameObject> ChangeCardPostionPanel;  // the exchange panel, looked up by name
     engine::RectTransform* rectTransform = nullptr;
@@ -60,10 +61,19 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
+    // A finger held on a card looks at it (the hover shows while it rests there) and plays nothing.
+    void OnPointerLongPress(engine::PointerEventData&) override {}
     // Drags belong to exchange mode; otherwise they pass to the parents.
     bool HandlesEvent(engine::EventTriggerType type) const override;
 
     void NextRound() {}
+
+    // The pointer rests on this hand card: it is drawn above the whole battle and the arch lifts it
+    // upright until all of it is on the screen.
+    bool IsHovered() const { return hovered_; }
+    // A monster's queued card shown at the size of a looked-at hand card: while hovered, or pinned by
+    // a tap until the next tap on it (or on another queued card).
+    bool IsPreviewed() const { return previewed_; }
 
 protected:
     void Awake() override;
@@ -79,4 +89,17 @@ private:
     void PlayZeroCostCard(BaseCard* card);
     void QueueCard(BaseCard* card);
     void RestoreDimmedCards();
+    void SetHovered(bool on);
+    // A side panel opened over the battle: a card lifted to the front by the pointer goes back under it.
+    void DropHover();
+    // Draws the card above everything else while hovered or previewed (a nested canvas of its own).
+    void UpdateFront();
+
+    // The monster card's preview: its face grown (the card itself stays where its queue put it).
+    void SetPreviewed(bool on);
+    void KeepPreviewOnScreen();
+
+    bool hovered_ = false;
+    bool previewed_ = false;
+    static inline engine::Ref<CardClickHandler> pinned_;  // the monster card a tap keeps open
 };

@@ -45,10 +45,12 @@ void DamageText::PlaceAt(engine::Vector3 worldPosition) {
         t->SetPosition({screen.x, screen.y, 0});
         return;
     }
-    engine::Camera* camera = canvas->worldCamera ? canvas->worldCamera : engine::Camera::main();
+    // On an overlay canvas world units are canvas pixels: the combatants standing on it give screen
+    // points already, and going through the scene's camera would throw the number off the screen.
+    const bool overlay = canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    engine::Camera* camera = overlay ? nullptr : canvas->worldCamera ? canvas->worldCamera : engine::Camera::main();
     engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
-    // An overlay canvas takes screen points as they are; a camera canvas needs its camera back.
-    const engine::Camera* back = canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay ? nullptr : camera;
+    const engine::Camera* back = camera;
     engine::Vector2 local;
     auto* canvasRect = dynamic_cast<engine::RectTransform*>(canvas->transform());
     if (canvasRect && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, screen, back, local))

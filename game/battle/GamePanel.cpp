@@ -22,6 +22,15 @@
 REGISTER_COMPONENT_DERIVED(GamePanel, BasePanel, FIELD(HandCardArea), FIELD(readyArea), FIELD(readyAreaParent),
                            FIELD(monsterPoint), FIELD(playerPoint))
 
+namespace {
+
+constexpr const char* kPowerFullText = " 已满";
+constexpr engine::Color kPowerOpenColor{1, 0.85f, 0.4f, 1};
+constexpr engine::Color kPowerFullColor{0.62f, 0.92f, 0.66f, 1};
+constexpr const char* kConfirmRunningText = "回合进行中";
+
+}  // namespace
+
 bool GamePanel::QueuesItself(const std::string& cardName) {
     return CardName::IsOneOf(CardName::kSelfQueuingOmens, cardName);
 }
@@ -79,9 +88,33 @@ void GamePanel::Update() {
         if (slider && clock->oneRoundLimit != 0)
             slider->SetValue(static_cast<float>(clock->count) / static_cast<float>(clock->oneRoundLimit));
         if (textRound) textRound->text = "Round: " + std::to_string(clock->round);
-        if (textPower_) textPower_->text = std::to_string(clock->curPower) + "/" + std::to_string(clock->oneRoundLimit);
+        ShowPower(*clock);
+        ShowConfirm(*clock);
     }
     if (textCardsNum) textCardsNum->text = std::to_string(CardManager::Instance().secondCards.size());
+}
+
+void GamePanel::ShowPower(const TimeManager& clock) {
+    if (!textPower_) return;
+    // The last card may take the queue past the budget: the queue is then full, which is as it should be.
+    std::string text = std::to_string(clock.curPower) + "/" + std::to_string(clock.oneRoundLimit);
+    const bool full = clock.curPower >= clock.oneRoundLimit;
+    if (full) text += kPowerFullText;
+    textPower_->text = text;
+    textPower_->color = full ? kPowerFullColor : kPowerOpenColor;
+}
+
+void GamePanel::ShowConfirm(const TimeManager& clock) {
+    if (!btnConfirm) return;
+    // While the ticks run a press does nothing; the button says so and greys out.
+    const bool running = clock.executeTimeCount && !clock.isEnemyDie;
+    btnConfirm->interactable = !running;
+    if (!confirmLabel_)
+        if (engine::Transform* label = btnConfirm->transform()->Find("Label"))
+            confirmLabel_ = label->gameObject()->GetComponent<engine::Text>();
+    if (!confirmLabel_) return;
+    if (confirmText_.empty()) confirmText_ = confirmLabel_->text;
+    confirmLabel_->text = running ? kConfirmRunningText : confirmText_;
 }
 
 void GamePanel::MoveCardsToHandArea() {

@@ -16,6 +16,7 @@ class Slider;
 class Text;
 }  // namespace engine
 class BaseCard;
+class TimeManager;
 
 class GamePanel : public BasePanel, public engine::IPointerClickHandler {
 public:
@@ -65,6 +66,13 @@ protected:
 
 private:
     engine::Text* textPower_ = nullptr;  // optional label "textPower": the queued power against the budget
+    engine::Text* confirmLabel_ = nullptr;  // the confirm button's label, and its text while pressable
+    std::string confirmText_;
+
+    // The queued power against the budget, marked full once it is reached (or passed by the last card).
+    void ShowPower(const TimeManager& clock);
+    // The confirm button greys out and says the round is running while the ticks run.
+    void ShowConfirm(const TimeManager& clock);
 
     // Shows the side panel if it exists, else creates it from the template under "Canvas".
     static void ShowOrCreate(engine::Ref<engine::GameObject>& panel, const char* templatePath);

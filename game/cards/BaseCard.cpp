@@ -252,7 +252,8 @@ bool BaseCard::BaseArtEffect() {
 void BaseCard::EffectWork(engine::GameObject* cardUI, engine::GameObject* effectedTarget) {
     if (!cardUI) return;
     engine::Transform* card = cardUI->transform();
-    engine::DORotate(card, engine::Vector3{0, 180, 0}, 0.3f);
+    // The card turns upright on its way, never round to its back: its face stays readable.
+    engine::DORotate(card, engine::Vector3{0, 0, 0}, 0.3f);
     if (engine::GameObject* destination = debuff ? deBuffEffectTrget : buffEffectTarget)
         engine::DOMove(card, destination->transform()->position(), 0.3f);
     engine::DOShakePosition(card, 0.1f, 10.0f, 5, 45.0f, false, true);

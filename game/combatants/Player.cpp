@@ -11,6 +11,7 @@
 #include "game/cards/CardNames.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
+#include "game/menus/FrozenController.h"
 #include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT_DERIVED(Player, Entity)
@@ -47,6 +48,8 @@ void Player::Start() {
 
 void Player::Update() {
     Entity::Update();
+    // The frost plays on the figure while the player is frozen.
+    if (auto* frost = GetComponent<FrozenController>()) frost->SetEnabled(HasBuff(BuffName::confreezing));
     if (curHealth() <= 0) {
         engine::Debug::Log("已死亡");
         EventCenterMgr::GetInstance().EventTrigger(EventName::PlayerDied);

@@ -1,8 +1,9 @@
 #pragma once
 // The encounter data that the map scene holds for the room being entered: the common monster groups
 // (CommonData), the monster templates by room kind, the order of the common groups and the kind of
-// the room. MapManager will own and fill it when it builds the map; until then whoever builds a battle
-// (a harness, a test) fills one and points Current at it. MonsterGenerateMgr only reads it.
+// the room. MapManager is this data (the scene sets the groups and templates, its sequences and the
+// rooms entered set the rest) and points Current at itself while it lives; a battle harness or a test
+// without a map may point it at a record of its own. MonsterGenerateMgr only reads it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct CommonData {
 };
 
 struct MapEncounterData {
-    static inline MapEncounterData* Current = nullptr;  // null: no map in the scene
+    static inline MapEncounterData* Current = nullptr;  // null: no map (nor stand-in) in the scene
     static constexpr int maxMonsterId = 4;
 
     std::vector<CommonData> commonData;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,8 +101,34 @@ void SdlHost::ToggleFullscreen() {
     UpdateLayout();
 }
 
+SdlHost::FrameStats SdlHost::frameStats() const {
+    FrameStats s;
+    s.frames = statFrames_;
+    if (statFrames_ > 0) s.meanMs = workSeconds_ / double(statFrames_) * 1000.0;
+    s.slowestMs = slowestSeconds_ * 1000.0;
+    return s;
+}
+
+void SdlHost::SaveWindowShot() {
+    shotAsked_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return;
+    const std::string name = (screenshotDir.empty() ? std::string() : screenshotDir + "/") + "tickdeck-window-" +
+                             std::to_string(++shots_) + ".png";
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, name.c_str()) == 0)
+        engine::Debug::Log("saved the window as {0}", name);
+    else
+        engine::Debug::LogError("cannot save the window as {0}: {1}", name, SDL_GetError());
+    SDL_FreeSurface(shot);
+}
+
 int64_t SdlHost::Run(engine::World& world, double maxSeconds) {
     if (!renderer_) return 0;
+    statFrames_ = 0;
+    workSeconds_ = slowestSeconds_ = 0;
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frames = 0;
@@ -116,6 +143,7 @@ int64_t SdlHost::Run(engine::World& world, double maxSeconds) {
                 (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
                 UpdateLayout();
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) shotAsked_ = true;
             input_->Handle(e, windowBox_);
         }
         if (!open) break;
@@ -126,11 +154,13 @@ int64_t SdlHost::Run(engine::World& world, double maxSeconds) {
         list_.Clear();
         if (buildRenderList) buildRenderList(list_);
         draw_->Draw(list_);
+        if (shotAsked_) SaveWindowShot();
         SDL_RenderPresent(renderer_);
-        if (!vsync_) {
-            double spent = double(SDL_GetPerformanceCounter() - start) / ticks;
-            if (spent < kFrameCap) SDL_Delay(Uint32((kFrameCap - spent) * 1000.0));
-        }
+        const double spent = double(SDL_GetPerformanceCounter() - start) / ticks;
+        ++statFrames_;
+        workSeconds_ += spent;
+        slowestSeconds_ = std::max(slowestSeconds_, spent);
+        if (!vsync_ && spent < kFrameCap) SDL_Delay(Uint32((kFrameCap - spent) * 1000.0));
     }
     return frames;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/render/RenderList.h"
 #include "platform/sdl/Letterbox.h"
@@ -48,8 +49,19 @@ public:
     void ToggleFullscreen();
     bool vsync() const { return vsync_; }
 
+    // What the frames of the last Run cost: stepping, building and drawing, without the wait for the
+    // next frame. For the closing note of a played session.
+    struct FrameStats {
+        int64_t frames = 0;
+        double meanMs = 0, slowestMs = 0;
+    };
+    FrameStats frameStats() const;
+    // F12 saves the window's frame as "tickdeck-window-<n>.png" in this folder (empty: the working one).
+    std::string screenshotDir;
+
 private:
     void UpdateLayout();
+    void SaveWindowShot();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -58,6 +70,10 @@ private:
     Letterbox windowBox_;
     engine::RenderList list_;
     bool vsync_ = false;
+    bool shotAsked_ = false;
+    int shots_ = 0;
+    int64_t statFrames_ = 0;
+    double workSeconds_ = 0, slowestSeconds_ = 0;
     bool videoStarted_ = false;
 };
 

@@ -88,6 +88,7 @@ void SdlInput::Apply(const WindowInput& e, const Letterbox& window) {
             finger_ = -1;
             finger();
             Input::QueueKey(KeyCode::Mouse0, false);
+            Input::QueuePointerGone();  // a lifted finger hovers over nothing
             break;
         case WindowInput::KeyDown:
         case WindowInput::KeyUp:

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Debug.h"
@@ -16,7 +20,32 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// The sound libraries underneath SDL (ALSA, PulseAudio) write their own complaints straight to the
+// terminal when there is no device; while a device is tried, those lines go nowhere.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && sink >= 0) ::dup2(sink, STDERR_FILENO);
+        if (sink >= 0) ::close(sink);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 bool TryOpenDevice() {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -30,15 +59,12 @@ bool TryOpenDevice() {
 std::unique_ptr<engine::AudioBackend> SdlMixerAudioBackend::Open(bool dummyDriver) {
     if (dummyDriver) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!TryOpenDevice()) {
-        if (dummyDriver) {
-            engine::Debug::LogWarning("no sound: SDL's dummy audio driver will not open either ({0})", SDL_GetError());
-            return std::make_unique<engine::NullAudioBackend>();
-        }
-        engine::Debug::LogWarning("the audio device will not open ({0}); playing silently on SDL's dummy driver",
-                                  SDL_GetError());
+        // Said once, in the game's words; the game goes on silently (on SDL's dummy driver when it opens,
+        // so clips still run their course).
+        if (!dummyDriver) engine::Debug::LogWarning("no sound device: the game plays silently");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!TryOpenDevice()) {
-            engine::Debug::LogWarning("no sound: SDL's dummy audio driver will not open either ({0})", SDL_GetError());
+        if (dummyDriver || !TryOpenDevice()) {
+            if (dummyDriver) engine::Debug::LogWarning("no sound: not even a silent sound driver opens");
             return std::make_unique<engine::NullAudioBackend>();
         }
     }

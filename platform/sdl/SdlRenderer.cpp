@@ -244,18 +244,25 @@ void SdlRenderer::DrawPlaceholder(const engine::DrawCommand& c) {
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     engine::Vector2 ll = c.corners[0], ul = c.corners[1], ur = c.corners[2];
     float rectW = (ur - ul).magnitude(), rectH = (ul - ll).magnitude();
-    if (rectW <= 0 || rectH <= 0) return;
+    float stretch = c.textScale;
+    if (rectW <= 0 || rectH <= 0 || !(stretch > 0)) return;
+    // The text is laid out in the label's own rectangle and rendered at a few steps of its on-screen
+    // scale, so a card growing or shrinking keeps its lines and re-renders its labels only a few times.
+    float step = std::clamp(std::round(stretch * 8) / 8, 0.25f, 4.f);
     LabelRequest req;
     req.text = c.text;
     req.font = c.font.get();
     req.fontSize = c.fontSize;
-    req.scale = box_.scale;
+    req.scale = box_.scale * step;
     req.color = c.color;
-    req.width = rectW * box_.scale;
+    req.width = rectW / stretch;
+    req.height = rectH / stretch;
     req.alignment = c.alignment;
     req.wrap = c.wrap;
     req.richText = c.richText;
     req.lineSpacing = c.lineSpacing;
+    req.bestFit = c.bestFit;
+    req.minFontSize = c.minFontSize;
     const LabelTexture& label = text_.Get(req);
     if (label.missingFont) {
         DrawPlaceholder(c);
@@ -266,7 +273,8 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     // Place the block inside the rectangle by the anchor, then map that local box through the
     // rectangle's (possibly rotated) corners.
     int anchor = int(c.alignment);
-    float w = label.width / box_.scale, h = label.height / box_.scale;
+    float toCanvas = stretch / req.scale;
+    float w = label.width * toCanvas, h = label.height * toCanvas;
     float left = (rectW - w) * ((anchor % 3) * 0.5f);
     float top = (rectH - h) * ((anchor / 3) * 0.5f);
     engine::Vector2 right = (ur - ul) / rectW, down = (ll - ul) / rectH;
@@ -276,13 +284,13 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     };
     SDL_FPoint p[4] = {at(left, top + h), at(left, top), at(left + w, top), at(left + w, top + h)};
     SDL_Color colour{255, 255, 255, Byte(c.color.a)};
+    SDL_SetTextureAlphaMod(label.texture, colour.a);
     if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
-        SDL_SetTextureAlphaMod(label.texture, colour.a);
-        // Whole pixels keep the glyphs as sharp as they were rendered.
+        // At its rendered size, whole pixels keep the glyphs as sharp as they were rendered.
         SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(label.width), float(label.height)};
+        if (std::fabs(stretch - step) > 1e-3f) dst = {p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
         SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
     } else {
-        SDL_SetTextureAlphaMod(label.texture, colour.a);
         if (CopyRotated(renderer_, label.texture, p, nullptr)) return;
         SDL_SetTextureAlphaMod(label.texture, 255);
         Geometry(renderer_, label.texture, p, colour, 0, 0, 1, 1);

@@ -16,7 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
-#include "platform/sdl/EmojiSplit.h"
+#include "engine/ui/TextLayout.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace fs = std::filesystem;
@@ -70,65 +70,6 @@ std::string FromFontDir(const std::vector<std::string>& names) {
         if (IsFile(candidate)) return candidate.string();
     }
     return {};
-}
-
-bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Closing punctuation never starts a line; it hangs past the edge instead.
-bool NoLineStart(std::string_view atom) {
-    static constexpr std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！", "）", "》", "」", "』",
-                                                    "】", "”", "’", "…", ",", ".", ";", ":", "?", "!", ")"};
-    for (std::string_view c : kClosing)
-        if (atom.starts_with(c)) return true;
-    return false;
-}
-
-// A piece of a line that cannot be broken: a word, one CJK character, a run of spaces, an emoji
-// sequence, or a line break.
-struct Atom {
-    std::string_view text;
-    size_t run = 0;
-    enum Kind { Word, Space, Emoji, Newline } kind = Word;
-    float width = 0;
-};
-
-void Tokenize(std::string_view text, size_t run, std::vector<Atom>& out) {
-    for (const TextPiece& piece : SplitEmoji(text)) {
-        if (piece.emoji) {
-            out.push_back({piece.text, run, Atom::Emoji});
-            continue;
-        }
-        std::string_view s = piece.text;
-        size_t i = 0, word = std::string_view::npos;
-        auto endWord = [&](size_t at) {
-            if (word != std::string_view::npos) out.push_back({s.substr(word, at - word), run, Atom::Word});
-            word = std::string_view::npos;
-        };
-        while (i < s.size()) {
-            size_t at = i;
-            char32_t cp = NextCodePoint(s, i);
-            if (cp == '\n') {
-                endWord(at);
-                out.push_back({s.substr(at, 1), run, Atom::Newline});
-            } else if (cp == ' ' || cp == '\t') {
-                endWord(at);
-                if (!out.empty() && out.back().kind == Atom::Space && out.back().run == run &&
-                    out.back().text.data() + out.back().text.size() == s.data() + at)
-                    out.back().text = std::string_view(out.back().text.data(), out.back().text.size() + 1);
-                else
-                    out.push_back({s.substr(at, 1), run, Atom::Space});
-            } else if (IsCjk(cp)) {
-                endWord(at);
-                out.push_back({s.substr(at, i - at), run, Atom::Word});
-            } else if (word == std::string_view::npos) {
-                word = at;
-            }
-        }
-        endWord(s.size());
-    }
 }
 
 }  // namespace
@@ -204,6 +145,75 @@ TTF_Font* TextRenderer::Open(const Face& face, int pixelSize) {
     return f;
 }
 
+// Measures with the renderer's own faces, so a layout is exactly what gets painted.
+class TextRenderer::Measurer : public engine::TextMeasurer {
+public:
+    explicit Measurer(TextRenderer& owner) : owner_(owner) {}
+    bool Metrics(const engine::Font* font, int pixelSize, bool bold, LineMetrics& out) override {
+        TTF_Font* f = owner_.Open(owner_.FaceFor(font, bold), pixelSize);
+        if (!f) return false;
+        out.ascent = float(TTF_FontAscent(f));
+        out.lineSkip = float(TTF_FontLineSkip(f));
+        return true;
+    }
+    float Width(std::string_view text, const engine::Font* font, int pixelSize, bool bold, bool emoji) override {
+        scratch_.assign(text);
+        int w = 0, h = 0;
+        if (emoji) {
+            TTF_Font* e = owner_.EmojiFont();
+            if (!e || TTF_SizeUTF8(e, scratch_.c_str(), &w, &h) != 0) return 0;
+            return float(w) * EmojiScale(pixelSize, e);
+        }
+        TTF_Font* f = owner_.Open(owner_.FaceFor(font, bold), pixelSize);
+        if (!f || TTF_SizeUTF8(f, scratch_.c_str(), &w, &h) != 0) return 0;
+        return float(w);
+    }
+    // An emoji is as tall as the font's em, standing on the baseline.
+    static float EmojiScale(int pixelSize, TTF_Font* emoji) {
+        return float(pixelSize) / float(std::max(1, TTF_FontHeight(emoji)));
+    }
+
+private:
+    TextRenderer& owner_;
+    std::string scratch_;
+};
+
+engine::TextMeasurer& TextRenderer::measurer() {
+    if (!measurer_) measurer_ = std::make_unique<Measurer>(*this);
+    return *measurer_;
+}
+
+TTF_Font* TextRenderer::EmojiFont() {
+    static const Face none;
+    auto e = Resolve(nullptr, kEmojiFont);
+    return Open(e.first.empty() ? none : Face{e.first, e.second, false}, kEmojiStrike);
+}
+
+engine::TextLayoutRequest TextRenderer::LayoutRequest(const LabelRequest& r) {
+    engine::TextLayoutRequest l;
+    l.text = r.text;
+    l.richText = r.richText;
+    l.color = r.color;
+    l.fontSize = r.fontSize;
+    l.font = r.font;
+    l.maxWidth = r.width;
+    l.wrap = r.wrap;
+    l.lineSpacing = r.lineSpacing;
+    l.scale = r.scale;
+    return l;
+}
+
+int TextRenderer::FittedSize(const LabelRequest& r) {
+    if (!r.bestFit) return r.fontSize;
+    return engine::FitFontSize(LayoutRequest(r), r.height, r.minFontSize, measurer());
+}
+
+engine::TextLayout TextRenderer::Layout(const LabelRequest& r) {
+    engine::TextLayoutRequest request = LayoutRequest(r);
+    request.shrink = float(FittedSize(r)) / float(std::max(1, r.fontSize));
+    return engine::LayOutText(request, measurer());
+}
+
 const LabelTexture& TextRenderer::Get(const LabelRequest& r) {
     static const LabelTexture none;
     if (r.text.empty()) return none;
@@ -211,13 +221,16 @@ const LabelTexture& TextRenderer::Get(const LabelRequest& r) {
     key_ += '\x1f';
     key_ += r.font ? r.font->path : std::string();
     key_ += fmt::format("\x1f{}\x1f{:.3f}\x1f{:.2f},{:.2f},{:.2f}\x1f{:.1f}\x1f{}{}{}\x1f{:.2f}", r.fontSize, r.scale,
-                        r.color.r, r.color.g, r.color.b, r.wrap ? r.width : -1.f, int(r.alignment), int(r.wrap),
-                        int(r.richText), r.lineSpacing);
+                        r.color.r, r.color.g, r.color.b, r.wrap || r.bestFit ? r.width : -1.f, int(r.alignment),
+                        int(r.wrap), int(r.richText), r.lineSpacing);
+    if (r.bestFit) key_ += fmt::format("\x1f{:.1f}\x1f{}", r.height, r.minFontSize);
     auto it = labels_.find(key_);
     if (it == labels_.end()) {
         Entry e;
         ++renders_;
-        if (SDL_Surface* s = Render(r, e.label.missingFont)) {
+        const engine::TextLayout layout = Layout(r);
+        e.label.missingFont = layout.missingFont;
+        if (SDL_Surface* s = Paint(layout, r)) {
             e.label.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.label.width = s->w;
             e.label.height = s->h;
@@ -244,141 +257,44 @@ void TextRenderer::EndFrame() {
     });
 }
 
-SDL_Surface* TextRenderer::Render(const LabelRequest& r, bool& missingFont) {
-    engine::Color base{r.color.r, r.color.g, r.color.b, 1};
-    std::vector<engine::TextRun> runs =
-        r.richText ? engine::ParseRichText(r.text, base, r.fontSize)
-                   : std::vector<engine::TextRun>{{std::string(r.text), base, r.fontSize, false}};
-    std::vector<Atom> atoms;
-    for (size_t i = 0; i < runs.size(); ++i) Tokenize(runs[i].text, i, atoms);
-    if (atoms.empty()) return nullptr;
-
-    struct RunFonts {
-        TTF_Font* text = nullptr;
-        TTF_Font* emoji = nullptr;
-        int pixels = 1;
-        float ascent = 0, descent = 0, skip = 0;
-    };
-    std::vector<RunFonts> fonts(runs.size());
-    for (size_t i = 0; i < runs.size(); ++i) {
-        RunFonts& f = fonts[i];
-        f.pixels = std::max(1, int(std::lround(runs[i].size * r.scale)));
-        f.text = Open(FaceFor(r.font, runs[i].bold), f.pixels);
-        if (!f.text) {
-            missingFont = true;
-            return nullptr;
-        }
-        f.ascent = float(TTF_FontAscent(f.text));
-        f.descent = float(TTF_FontDescent(f.text));
-        f.skip = float(TTF_FontLineSkip(f.text));
-    }
-    auto emojiFont = [&]() -> TTF_Font* {
-        static const Face none;
-        auto e = Resolve(nullptr, kEmojiFont);
-        return Open(e.first.empty() ? none : Face{e.first, e.second, false}, kEmojiStrike);
-    };
-    // An emoji is as tall as the font's em, standing on the baseline.
-    auto emojiScale = [&](const RunFonts& f, TTF_Font* ef) { return f.pixels / float(std::max(1, TTF_FontHeight(ef))); };
-
-    std::string scratch;
-    for (Atom& a : atoms) {
-        if (a.kind == Atom::Newline) continue;
-        RunFonts& f = fonts[a.run];
-        scratch.assign(a.text);
-        int w = 0, h = 0;
-        if (a.kind == Atom::Emoji) {
-            if (!f.emoji) f.emoji = emojiFont();
-            if (f.emoji && TTF_SizeUTF8(f.emoji, scratch.c_str(), &w, &h) == 0) a.width = w * emojiScale(f, f.emoji);
-        } else if (TTF_SizeUTF8(f.text, scratch.c_str(), &w, &h) == 0) {
-            a.width = float(w);
-        }
-    }
-
-    // Lines: atoms [begin, end), with the widest ascent and line skip in them.
-    struct Line {
-        size_t begin, end;
-        float width = 0, ascent = 0, skip = 0;
-    };
-    std::vector<Line> lines;
-    bool wrap = r.wrap && r.width > 0;
-    Line line{0, 0};
-    auto close = [&](size_t end, size_t run) {
-        line.end = end;
-        // Trailing spaces take no room at the end of a line.
-        float width = 0;
-        for (size_t k = line.begin; k < line.end; ++k) {
-            width += atoms[k].width;
-            if (atoms[k].kind != Atom::Space) line.width = width;
-        }
-        if (line.skip == 0) {
-            line.ascent = fonts[run].ascent;
-            line.skip = fonts[run].skip;
-        }
-        lines.push_back(line);
-    };
-    float x = 0;
-    for (size_t k = 0; k < atoms.size(); ++k) {
-        Atom& a = atoms[k];
-        if (a.kind == Atom::Newline) {
-            close(k, a.run);
-            line = Line{k + 1, k + 1};
-            x = 0;
-            continue;
-        }
-        if (a.kind == Atom::Space && k == line.begin && !lines.empty() && atoms[k - 1].kind != Atom::Newline) {
-            line.begin = k + 1;  // a wrapped line does not start with the space it broke at
-            continue;
-        }
-        if (wrap && x > 0 && x + a.width > r.width + 0.5f && a.kind != Atom::Space && !NoLineStart(a.text)) {
-            close(k, a.run);
-            line = Line{k, k};
-            x = 0;
-        }
-        x += a.width;
-        line.ascent = std::max(line.ascent, fonts[a.run].ascent);
-        line.skip = std::max(line.skip, fonts[a.run].skip);
-    }
-    close(atoms.size(), atoms.back().run);
-
-    float width = 0, height = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        width = std::max(width, lines[i].width);
-        height += lines[i].skip * (i + 1 < lines.size() ? r.lineSpacing : 1.f);
-    }
-    if (width < 1 || height < 1) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, int(std::ceil(width)), int(std::ceil(height)), 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* TextRenderer::Paint(const engine::TextLayout& layout, const LabelRequest& r) {
+    if (layout.missingFont || layout.empty()) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, int(std::ceil(layout.width)), int(std::ceil(layout.height)),
+                                                      32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
 
+    const auto& atoms = layout.atoms;
+    std::string scratch;
     int anchor = int(r.alignment) % 3;  // 0 left, 1 centre, 2 right
     float top = 0;
-    for (const Line& ln : lines) {
-        float penX = (width - ln.width) * (anchor * 0.5f);
+    for (const engine::TextLine& ln : layout.lines) {
+        float penX = (layout.width - ln.width) * (anchor * 0.5f);
         float baseline = top + ln.ascent;
         size_t k = ln.begin;
         while (k < ln.end) {
-            // One rendered piece: neighbouring atoms of the same run and kind (emoji or not).
+            // One painted piece: neighbouring atoms of the same run and kind (emoji or not).
             size_t j = k;
-            bool emoji = atoms[k].kind == Atom::Emoji;
+            bool emoji = atoms[k].kind == engine::TextAtom::Emoji;
             float pieceWidth = 0;
-            while (j < ln.end && atoms[j].run == atoms[k].run && (atoms[j].kind == Atom::Emoji) == emoji) {
+            while (j < ln.end && atoms[j].run == atoms[k].run && (atoms[j].kind == engine::TextAtom::Emoji) == emoji) {
                 pieceWidth += atoms[j].width;
                 ++j;
             }
-            const char* from = atoms[k].text.data();
-            const char* to = atoms[j - 1].text.data() + atoms[j - 1].text.size();
-            scratch.assign(from, to);
-            bool blank = scratch.find_first_not_of(" \t") == std::string::npos;
-            RunFonts& f = fonts[atoms[k].run];
-            const engine::Color& c = runs[atoms[k].run].color;
+            const size_t run = atoms[k].run;
+            scratch.assign(std::string_view(layout.runs[run].text)
+                               .substr(atoms[k].begin, atoms[j - 1].begin + atoms[j - 1].length - atoms[k].begin));
+            bool blank = scratch.find_first_not_of(" \t\n") == std::string::npos;
+            const int pixels = layout.pixelSizes[run];
+            const engine::Color& c = layout.runs[run].color;
             SDL_Color colour{Uint8(std::lround(std::clamp(c.r, 0.f, 1.f) * 255)),
                              Uint8(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
                              Uint8(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)), 255};
-            if (!blank && emoji && f.emoji) {
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f.emoji, scratch.c_str(), colour)) {
-                    float k2 = emojiScale(f, f.emoji);
-                    SDL_Rect to2{int(std::lround(penX)), int(std::lround(baseline - f.pixels * 0.88f)),
+            TTF_Font* emojiFace = emoji && !blank ? EmojiFont() : nullptr;
+            if (emojiFace) {
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(emojiFace, scratch.c_str(), colour)) {
+                    float k2 = Measurer::EmojiScale(pixels, emojiFace);
+                    SDL_Rect to2{int(std::lround(penX)), int(std::lround(baseline - pixels * 0.88f)),
                                  std::max(1, int(std::lround(s->w * k2))), std::max(1, int(std::lround(s->h * k2)))};
                     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
                     SDL_Rect clipped = to2;
@@ -393,9 +309,10 @@ SDL_Surface* TextRenderer::Render(const LabelRequest& r, bool& missingFont) {
                     SDL_FreeSurface(s);
                 }
             } else if (!blank && !emoji) {
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f.text, scratch.c_str(), colour)) {
+                TTF_Font* f = Open(FaceFor(r.font, layout.runs[run].bold), pixels);
+                if (SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, scratch.c_str(), colour) : nullptr) {
                     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-                    SDL_Rect to2{int(std::lround(penX)), int(std::lround(baseline - f.ascent)), s->w, s->h};
+                    SDL_Rect to2{int(std::lround(penX)), int(std::lround(baseline - float(TTF_FontAscent(f)))), s->w, s->h};
                     SDL_BlitSurface(s, nullptr, out, &to2);
                     SDL_FreeSurface(s);
                 }

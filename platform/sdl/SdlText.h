@@ -21,6 +21,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 enum class TextAnchor;
+class TextMeasurer;
+struct TextLayout;
+struct TextLayoutRequest;
 }
 
 namespace platform::sdl {
@@ -36,11 +39,13 @@ struct LabelRequest {
     int fontSize = 32;                   // canvas pixels, like <size=n>
     float scale = 1;                     // output pixels per canvas pixel
     engine::Color color;                 // only its colour; the alpha is applied when drawing
-    float width = 0;                     // the rectangle's width in output pixels (wrapping)
+    float width = 0, height = 0;         // the label's rectangle in canvas pixels (wrapping, best fit)
     engine::TextAnchor alignment{};
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    bool bestFit = false;
+    int minFontSize = 12;
 };
 
 struct LabelTexture {
@@ -60,12 +65,19 @@ public:
     // Called once a frame: labels not drawn for a while give their textures back.
     void EndFrame();
     size_t cachedLabels() const { return labels_.size(); }
+    // What the labels are measured with (also for checking layouts outside a frame).
+    engine::TextMeasurer& measurer();
+    // The size a label is laid out at: its own, or the best fit's.
+    int FittedSize(const LabelRequest& request);
+    // The label's lines as they are painted, at the fitted size, in output pixels.
+    engine::TextLayout Layout(const LabelRequest& request);
     int64_t renders() const { return renders_; }  // labels rendered so far (cache misses)
 
     // The file and face a font alias resolves to, with TICKDECK_FONT_DIR applied; empty if none.
     static std::pair<std::string, int> Resolve(const engine::Font* font, const char* fallbackPath);
 
 private:
+    class Measurer;
     struct Face {
         std::string file;
         int index = 0;
@@ -77,7 +89,9 @@ private:
     };
     TTF_Font* Open(const Face& face, int pixelSize);
     Face FaceFor(const engine::Font* font, bool bold);
-    SDL_Surface* Render(const LabelRequest& request, bool& missingFont);
+    TTF_Font* EmojiFont();
+    static engine::TextLayoutRequest LayoutRequest(const LabelRequest& request);
+    SDL_Surface* Paint(const engine::TextLayout& layout, const LabelRequest& request);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, TTF_Font*> fonts_;
@@ -87,6 +101,7 @@ private:
     std::string key_;
     int64_t frame_ = 0;
     int64_t renders_ = 0;
+    std::unique_ptr<Measurer> measurer_;
 };
 
 }  // namespace platform::sdl

@@ -14,7 +14,6 @@
 #include "engine/render/RenderList.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
-#include "platform/sdl/EmojiSplit.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlInput.h"
@@ -209,20 +208,6 @@ TEST(SdlInput, PointerAndKeysReachInputInCanvasPixels) {
     EXPECT_EQ(platform::sdl::SdlInput::MapKey(27), KeyCode::Escape);
     EXPECT_EQ(platform::sdl::SdlInput::MapKey('7'), KeyCode::Alpha7);
     Input::Reset();
-}
-
-TEST(EmojiSplit, EmojiSequencesAreTheirOwnPieces) {
-    auto pieces = platform::sdl::SplitEmoji("攻击😀👍🏽力量❤️x👨‍👩‍👧");
-    ASSERT_EQ(pieces.size(), 6u);
-    EXPECT_EQ(pieces[0].text, "攻击");
-    EXPECT_EQ(pieces[1].text, "😀👍🏽");
-    EXPECT_EQ(pieces[2].text, "力量");
-    EXPECT_EQ(pieces[3].text, "❤️");  // the variation selector stays with its heart
-    EXPECT_EQ(pieces[4].text, "x");
-    EXPECT_EQ(pieces[5].text, "👨‍👩‍👧");  // joined by zero-width joiners
-    EXPECT_TRUE(pieces[1].emoji && pieces[3].emoji && pieces[5].emoji);
-    EXPECT_FALSE(pieces[0].emoji || pieces[2].emoji || pieces[4].emoji);
-    EXPECT_EQ(platform::sdl::SplitEmoji("→★ 第1层").size(), 1u);  // arrows and stars are the CJK face's
 }
 
 TEST_F(SdlFrontEnd, ScreenshotShowsQuadsLineLabelAndClipping) {

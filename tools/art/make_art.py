@@ -2,7 +2,7 @@
 """Renders every picture of the game into the asset tree.
 
 Usage: python3 tools/art/make_art.py [asset root, default: assets/ beside tools/] [group ...]
-Groups: icons cards monsters ui backgrounds (all when none is named). Standard library only; fixed
+Groups: icons cards cardart monsters ui backgrounds (all when none is named). Standard library only; fixed
 seeds, so a re-run writes the same bytes.
 """
 import os
@@ -12,6 +12,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
+import card_art  # noqa: E402
 import cards  # noqa: E402
 import icons  # noqa: E402
 import monsters  # noqa: E402
@@ -20,6 +21,7 @@ import ui  # noqa: E402
 GROUPS = {
     'icons': icons.build,
     'cards': cards.build,
+    'cardart': card_art.build,
     'monsters': monsters.build,
     'ui': ui.build,
     'backgrounds': backgrounds.build,

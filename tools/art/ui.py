@@ -37,10 +37,10 @@ def panel_paper(w, h, seed):
     return c
 
 
-def panel_dark(w, h):
+def panel_dark(w, h, alpha=0.86):
     c = Canvas(w, h, ss=1)
     outer = box(w / 2, h / 2, w / 2 - 4, h / 2 - 4, 16)
-    c.draw(outer, hexc('241c18'), 0.86)
+    c.draw(outer, hexc('241c18'), alpha)
     c.draw(outer, GOLD, stroke=3)
     c.draw(box(w / 2, h / 2, w / 2 - 12, h / 2 - 12, 10), GOLD, 0.4, stroke=1.2)
     return c
@@ -319,6 +319,36 @@ def room_icon(kind, s=128):
     return c
 
 
+def map_border(top, w=1920, h=140):
+    """The map's top or bottom edge: a band of paper on a wooden roller, like the ends of a hanging
+    scroll, with a red double rule and cloud hooks. The bottom one is the top one upside down."""
+    c = Canvas(w, h, ss=1)
+
+    def Y(y):
+        return y if top else h - y
+
+    band = box(w / 2, Y(58), w / 2 + 10, 54)
+    c.draw(box(w / 2, Y(64), w / 2 + 10, 54), INK, 0.28, soft=10)
+    c.draw(band, paper_fill(11 if top else 12, PAPER_DARK, 0.08))
+    c.draw(box(w / 2, Y(100), w / 2 + 10, 1.6), hexc('a33a2a'), 0.8)
+    c.draw(box(w / 2, Y(106), w / 2 + 10, 0.8), hexc('a33a2a'), 0.6)
+    c.draw(box(w / 2, Y(112), w / 2 + 10, 1.5), INK, 0.7)
+    # a thin cord across the band, knotted with small diamonds
+    c.draw(box(w / 2, Y(70), w / 2 - 60, 0.8), BROWN, 0.4)
+    for i in range(17):
+        x = 120 + i * 105
+        c.draw(polygon([(x - 9, Y(70)), (x, Y(61)), (x + 9, Y(70)), (x, Y(79))]), BROWN, 0.45 if i % 2 else 0.3)
+    rod = box(w / 2, Y(22), w / 2 - 36, 15, 7)
+    c.draw(box(w / 2, Y(27), w / 2 - 36, 15, 7), INK, 0.35, soft=4)
+    c.draw(rod, hexc('6b3f26'))
+    c.draw(box(w / 2, Y(16), w / 2 - 44, 3.5, 2), WHITE, 0.22)
+    c.draw(rod, INK, stroke=2.5)
+    for x in (30, w - 30):
+        c.ink(box(x, Y(22), 22, 19, 6), GOLD, 2.5)
+        c.draw(box(x, Y(16), 16, 3, 2), GOLD_LIGHT, 0.7)
+    return c
+
+
 def player_marker():
     c = Canvas(64, 80, ss=2)
     c.draw(ellipse(32, 74, 16, 4), INK, 0.3, soft=2)
@@ -343,6 +373,8 @@ def build(root):
     _save(panel_paper(640, 480, 3), root, 'Art/UI/Panel/Panel_Paper', w)
     _save(panel_paper(960, 640, 4), root, 'Art/UI/Panel/Panel_Paper_Large', w)
     _save(panel_dark(512, 320), root, 'Art/UI/Panel/Panel_Dark', w)
+    # the same ink-dark board without see-through, for panels laid over the battle
+    _save(panel_dark(512, 320, 1.0), root, 'Art/UI/Panel/Panel_Dark_Solid', w)
     _save(panel_scroll(800, 300, 5), root, 'Art/UI/Panel/Panel_Scroll', w)
     _save(button(240, 80, hexc('c9a36a')), root, 'Art/UI/Button/Button_Normal', w)
     _save(button(240, 80, hexc('c9a36a'), pressed=True), root, 'Art/UI/Button/Button_Pressed', w)
@@ -373,4 +405,6 @@ def build(root):
     _save(room_icon('Boss', 160), root, 'Art/Map/Room_Boss', w)
     _save(player_marker(), root, 'Art/Map/PlayerMarker', w)
     _save(line_dot(), root, 'Art/Map/LineDot', w)
+    _save(map_border(True), root, 'Art/Map/MapTop', w)
+    _save(map_border(False), root, 'Art/Map/MapButtom', w)
     return w

@@ -13,7 +13,7 @@
 #include "game/buffs/display/BuffUI.h"
 #include "game/combatants/Entity.h"
 
-REGISTER_COMPONENT(BuffPanelReuser, FIELD(targetEntity), FIELD(layout), FIELD(iconPathPattern))
+REGISTER_COMPONENT(BuffPanelReuser, FIELD(targetEntity), FIELD(layout), FIELD(iconPathPattern), FIELD(fitMargin))
 
 namespace {
 
@@ -38,6 +38,9 @@ engine::Text* SlotText(engine::GameObject& slot) {
         if (auto* text = intro->gameObject()->GetComponent<engine::Text>()) return text;
     return slot.GetComponentInChildren<engine::Text>(true);
 }
+
+// What the first slot says while the combatant carries no buff at all.
+constexpr const char* kNoBuffText = "目前没有任何状态";
 
 }  // namespace
 
@@ -75,16 +78,35 @@ void BuffPanelReuser::Refresh() {
     const size_t shown = std::min(names.size(), itemSlots.size());
     for (size_t i = 0; i < itemSlots.size(); ++i) {
         engine::GameObject& slot = *itemSlots[i]->gameObject();
-        slot.SetActive(i < shown);
+        // An empty panel says so in its first slot rather than stand there as a blank box.
+        const bool note = names.empty() && i == 0;
+        slot.SetActive(i < shown || note);
+        engine::Image* icon = SlotImage(slot);
+        if (icon && icon->gameObject() != &slot) icon->SetEnabled(!note);
+        if (note) {
+            if (engine::Text* label = SlotText(slot)) label->text = kNoBuffText;
+            continue;
+        }
         if (i >= shown) continue;
         const std::string& name = names[i];
         slot.name = name;
-        if (engine::Image* icon = SlotImage(slot)) icon->sprite = FindIcon(name);
+        if (icon) icon->sprite = FindIcon(name);
         const std::string desc = BuffCatalog::GetDescription(name);
         if (desc.empty()) continue;
         if (engine::Text* label = SlotText(slot)) label->text = desc;
     }
-    if (BuffTwoPerRowLayout* grid = layout.get()) grid->RefreshLayout();
+    BuffTwoPerRowLayout* grid = layout.get();
+    if (!grid) return;
+    grid->RefreshLayout();
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    if (fitMargin <= 0 || !rect || itemSlots.empty()) return;
+    const size_t columns = static_cast<size_t>(std::max(grid->rowMaxNum, 1));
+    const size_t used = std::max<size_t>(shown, 1);
+    const engine::Rect slot = itemSlots.front()->rect();
+    const float rows = static_cast<float>((used + columns - 1) / columns);
+    const float cols = static_cast<float>(std::min(used, columns));
+    rect->SetSizeWithCurrentAnchors(true, (cols - 1) * grid->colSpace + slot.width + 2 * fitMargin);
+    rect->SetSizeWithCurrentAnchors(false, (rows - 1) * grid->rowSpace + slot.height + 2 * fitMargin);
 }
 
 std::shared_ptr<engine::Sprite> BuffPanelReuser::FindIcon(const std::string& buffName) {

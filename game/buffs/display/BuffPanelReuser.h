@@ -2,7 +2,8 @@
 // The buff detail panel beside a combatant: a fixed set of slots (the panel's direct layout-rectangle
 // children) that each refresh rewrites from the combatant's stacks — icon and description per buff,
 // in the order the combatant holds them; slots beyond the buffs are hidden, buffs beyond the slots are
-// not shown. It refreshes when enabled, on every fixed step and when its children change.
+// not shown, and with no buff at all the first slot says so. It refreshes when enabled, on every fixed
+// step and when its children change.
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ public:
     engine::Ref<BuffTwoPerRowLayout> layout;   // unset: the panel's own
     std::string iconPathPattern = "Art/UI/sprites/icon_buff/icon_{0}";  // {0} = buff name
     std::vector<engine::RectTransform*> itemSlots;  // in child order
+    // Above 0: the panel wraps its shown slots with this margin all round (the note slot when there is
+    // no buff), so a panel of two buffs is not a screenful of empty board.
+    float fitMargin = 0;
 
     void Refresh();
     void CollectSlots();

@@ -86,3 +86,34 @@ TEST(LineRenderer, NothingToDrawWithoutTwoPointsWidthOrColour) {
         EXPECT_EQ(Drawn(*line, RenderSpace()).size(), c.drawn) << c.points << " " << c.multiplier << " " << c.alpha;
     }
 }
+
+TEST(LineRenderer, TrimmedEndsAndDashesFollowThePathAndLeaveThePointsAlone) {
+    HeadlessWorld w;
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    // An L of 100 px right then 100 px up, under a canvas (one unit, one pixel).
+    line->SetPositions({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+    line->trimStart = 30;
+    line->trimEnd = 50;
+    auto drawn = Drawn(*line, RenderSpace());
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].points.size(), 3u);  // the corner stays in
+    EXPECT_VEC2_NEAR(drawn[0].points[0], Vector2(30, 0), 1e-3);
+    EXPECT_VEC2_NEAR(drawn[0].points[1], Vector2(100, 0), 1e-3);
+    EXPECT_VEC2_NEAR(drawn[0].points[2], Vector2(100, 50), 1e-3);
+    EXPECT_EQ(line->GetPosition(0), Vector3::zero());
+
+    // Dashes of 40 with gaps of 20 from 30 to 150: 30-70, 90-130 (round the corner), 150 is the end.
+    line->dashLength = 40;
+    line->dashGap = 20;
+    drawn = Drawn(*line, RenderSpace());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_VEC2_NEAR(drawn[0].points.front(), Vector2(30, 0), 1e-3);
+    EXPECT_VEC2_NEAR(drawn[0].points.back(), Vector2(70, 0), 1e-3);
+    ASSERT_EQ(drawn[1].points.size(), 3u);
+    EXPECT_VEC2_NEAR(drawn[1].points[0], Vector2(90, 0), 1e-3);
+    EXPECT_VEC2_NEAR(drawn[1].points[2], Vector2(100, 30), 1e-3);
+
+    // Trimmed away altogether: nothing.
+    line->trimEnd = 180;
+    EXPECT_TRUE(Drawn(*line, RenderSpace()).empty());
+}

@@ -257,6 +257,19 @@ TEST_F(RenderListFixture, TextCommandCarriesTheLabel) {
     EXPECT_EQ(c->color, Color(1, 1, 0, 1));
     EXPECT_VEC2_NEAR(c->corners[0], (Vector2{810, 510}), 1e-3);
     EXPECT_VEC2_NEAR(c->corners[2], (Vector2{1110, 570}), 1e-3);
+    EXPECT_FLOAT_EQ(c->textScale, 1);
+    EXPECT_FALSE(c->bestFit);
+
+    // At half size the label keeps its own font size and says how much smaller it is drawn.
+    label->bestFit = true;
+    label->minFontSize = 14;
+    label->transform()->localScale = {0.5f, 0.5f, 1};
+    c = Only();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->fontSize, 28);
+    EXPECT_FLOAT_EQ(c->textScale, 0.5f);
+    EXPECT_TRUE(c->bestFit);
+    EXPECT_EQ(c->minFontSize, 14);
 }
 
 TEST_F(RenderListFixture, MaskedItemsCarryTheirClipAndFullyMaskedOnesVanish) {

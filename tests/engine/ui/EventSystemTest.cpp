@@ -219,3 +219,46 @@ TEST_F(EventSystemTest, OnlyTheCurrentSystemSendsEvents) {
 }
 
 }  // namespace
+
+TEST_F(EventSystemTest, AHeldPressBecomesALongPressThatClicksNothing) {
+    Recorder* looked = Record(Box("Looked", {100, 100}, {200, 200}));
+    looked->longPresses = true;
+    Record(Box("Button", {500, 100}, {200, 200}));  // answers no long press
+    MoveTo({200, 200});
+    PressAt({200, 200});
+    w.Play(0.3);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Looked:Enter", "Looked:Down"})) << "not yet";
+    w.Play(0.3);
+    Release();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Looked:LongPress", "Looked:Up"})) << "once, and no click";
+
+    // A press that moves is no long press; one on a thing that takes none still clicks.
+    PressAt({200, 200});
+    MoveTo({240, 200});
+    w.Play(0.6);
+    Release();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Looked:Down", "Looked:BeginDrag", "Looked:Drag", "Looked:Up",
+                                                   "Looked:Click", "Looked:EndDrag"}));
+    MoveTo({600, 200});
+    TakeLog();
+    PressAt({600, 200});
+    w.Play(0.6);
+    Release();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Button:Down", "Button:Up", "Button:Click"}));
+}
+
+TEST_F(EventSystemTest, ALiftedTouchReleasesWhereItWasAndThenHoversNothing) {
+    Record(Box("Card", {100, 100}, {200, 200}));
+    engine::Input::QueuePointer({200, 200});
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
+    w.Step();
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+    engine::Input::QueuePointerGone();
+    w.Step();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Card:Enter", "Card:Down", "Card:Up", "Card:Click", "Card:Exit"}));
+    w.Step(3);
+    EXPECT_TRUE(TakeLog().empty()) << "nothing under a lifted finger";
+    MoveTo({200, 200});
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Card:Enter"})) << "the next touch is seen again";
+    engine::Input::Reset();
+}

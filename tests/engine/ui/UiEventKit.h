@@ -29,13 +29,16 @@ class Recorder : public engine::Behaviour,
                  public engine::IPointerClickHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+                 public engine::IEndDragHandler,
+                 public engine::IPointerLongPressHandler {
 public:
     std::vector<std::string>* log = nullptr;
-    bool drags = true;  // off: declines drag events, so they go to the parents
+    bool drags = true;        // off: declines drag events, so they go to the parents
+    bool longPresses = false;  // on: takes long presses
 
     bool HandlesEvent(engine::EventTriggerType t) const override {
         using T = engine::EventTriggerType;
+        if (t == T::LongPress) return longPresses;
         return drags || (t != T::BeginDrag && t != T::Drag && t != T::EndDrag);
     }
     void OnPointerEnter(engine::PointerEventData&) override { Note("Enter"); }
@@ -46,6 +49,7 @@ public:
     void OnBeginDrag(engine::PointerEventData&) override { Note("BeginDrag"); }
     void OnDrag(engine::PointerEventData&) override { Note("Drag"); }
     void OnEndDrag(engine::PointerEventData&) override { Note("EndDrag"); }
+    void OnPointerLongPress(engine::PointerEventData&) override { Note("LongPress"); }
 
 private:
     void Note(const char* what) {

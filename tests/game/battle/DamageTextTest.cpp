@@ -70,8 +70,8 @@ TEST_F(Numbers, ItRisesPopsSettlesFadesAndIsGoneAfterAboutOnePointOneSeconds) {
     DamageText* number = Make();
     auto* rect = dynamic_cast<engine::RectTransform*>(number->transform());
     engine::Ref<engine::GameObject> obj(number->gameObject());
-    number->ShowDamage(7, {1, 0, 0}, E_Type_NumColor::hurt);
-    // The camera's centre is the canvas's centre; one world unit is 108 canvas pixels.
+    number->ShowDamage(7, {1068, 540, 0}, E_Type_NumColor::hurt);
+    // On the overlay canvas a world position is a canvas point; the canvas's centre is (960, 540).
     EXPECT_NEAR(rect->anchoredPosition.x, 108.f, 0.01f);
     EXPECT_NEAR(rect->anchoredPosition.y, 0.f, 0.01f);
     const float startY = rect->anchoredPosition.y;
@@ -101,4 +101,14 @@ TEST_F(Numbers, TwoNumbersAtOnceDriftApart) {
     w.Play(0.55);
     auto x = [](DamageText* d) { return dynamic_cast<engine::RectTransform*>(d->transform())->anchoredPosition.x; };
     EXPECT_NE(x(a), x(b));
+}
+
+TEST_F(Numbers, OnAnOverlayCanvasACombatantsPositionIsUsedAsItIsWhateverTheCamera) {
+    // The battle's camera is zoomed out; going through it would throw the number off the screen.
+    engine::Camera::main()->orthographicSize = 200;
+    DamageText* number = Make();
+    number->ShowDamage(5, {480, 648, 0}, E_Type_NumColor::hurt);
+    engine::Vector3 at = number->transform()->position();
+    EXPECT_NEAR(at.x, 480.f, 0.01f);
+    EXPECT_NEAR(at.y, 648.f, 0.01f);
 }

@@ -77,9 +77,19 @@ TEST_F(BuffDisplayPanel, ShowsTheFirstBuffsAndHiddenSlotsKeepTheirGridPlaces) {
             engine::GameObject* slot = Slot(panel, i);
             EXPECT_EQ(RectOf(slot)->anchoredPosition, places[i]) << "slot " << i;
             const bool shown = i < static_cast<int>(c.shown.size());
-            EXPECT_EQ(slot->activeSelf(), shown) << "slot " << i;
-            if (!shown) continue;
+            const bool note = c.buffs == 0 && i == 0;  // an empty panel says so in its first slot
+            EXPECT_EQ(slot->activeSelf(), shown || note) << "slot " << i;
             const auto* ui = slot->GetComponent<BuffUI>();
+            if (note) {
+                EXPECT_EQ(ui->text->text, "目前没有任何状态");
+                EXPECT_FALSE(ui->image->enabled()) << "no icon beside the note";
+                e->AddOrIncreaseBuff("buff_power", 1);
+                w.Play(0.05);
+                EXPECT_EQ(ui->text->text, BuffCatalog::GetDescription("buff_power"));
+                EXPECT_TRUE(ui->image->enabled()) << "a buff gained later shows its icon";
+                continue;
+            }
+            if (!shown) continue;
             EXPECT_EQ(slot->name, c.shown[i]);
             EXPECT_EQ(SpritePath(ui->image), BuffCatalog::GetIconResourcePath(c.shown[i]));
             EXPECT_EQ(ui->text->text, BuffCatalog::GetDescription(c.shown[i]));
@@ -103,9 +113,12 @@ TEST_F(BuffDisplayPanel, OpenedFromItsTemplateBesideTheCombatant) {
                                                          {"buff_power", "icon_buff_power"}};
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* slot = Slot(panel, i);
-        EXPECT_EQ(RectOf(slot)->anchoredPosition, engine::Vector2(-1000.0f + 800.0f * (i % 2), 500.0f - 200.0f * (i / 2)));
+        // Two to a row from the panel's top-left corner.
+        EXPECT_EQ(RectOf(slot)->anchoredPosition, engine::Vector2(40.0f + 800.0f * (i % 2), -40.0f - 200.0f * (i / 2)));
         EXPECT_EQ(slot->activeSelf(), i < 2) << "slot " << i;
     }
+    // Wrapped round its one row of two slots.
+    EXPECT_EQ(RectOf(e->buffPanelInstance.get())->sizeDelta, engine::Vector2(1640, 260));
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* slot = Slot(panel, i);
         EXPECT_EQ(slot->name, shown[i].first);

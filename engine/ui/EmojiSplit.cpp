@@ -1,6 +1,6 @@
-#include "platform/sdl/EmojiSplit.h"
+#include "engine/ui/EmojiSplit.h"
 
-namespace platform::sdl {
+namespace engine {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::vector<TextPiece> SplitEmoji(std::string_view text) {
     return pieces;
 }
 
-}  // namespace platform::sdl
+}  // namespace engine

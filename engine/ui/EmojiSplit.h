@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sdl {
+namespace engine {
 
 struct TextPiece {
     std::string_view text;
@@ -16,4 +16,4 @@ std::vector<TextPiece> SplitEmoji(std::string_view text);
 // The next code point of UTF-8 text at i (i moves past it); U+FFFD for a broken byte.
 char32_t NextCodePoint(std::string_view text, size_t& i);
 
-}  // namespace platform::sdl
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// A player for whole runs without a person: from the start menu through the character choice, the map,
+// every room and the battles, to the closing text or a death, and back to the start menu. It only taps
+// (a pointer press and release at an object's centre on the screen) and drags the map, as a person
+// would; what it reads to decide (which rooms pulse, which cards are in hand, what the clock allows)
+// is what a person sees. Step() is called once a frame by whoever runs the world.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace autoplay {
+
+enum class RunResult { Running, Won, Died };
+
+class RunPlayer {
+public:
+    // How the player makes its few choices; the defaults are plain and sensible.
+    struct Policy {
+        // Rooms are taken from the pulsing ones: the first of the preferred kind, else the first.
+        std::function<std::string(const std::vector<std::string>& kinds, float healthShare)> chooseRoomKind;
+    };
+
+    RunPlayer();
+    explicit RunPlayer(Policy policy);
+
+    // One frame's share of play: goes on with a tap under way, or looks at the screen and acts.
+    void Step();
+
+    RunResult result() const { return result_; }
+    // True once the run has ended and the start menu is back.
+    bool BackAtStart() const { return backAtStart_; }
+    int rooms() const { return rooms_; }    // rooms entered
+    int rounds() const { return rounds_; }  // rounds confirmed
+    // What the player did last, for a stuck run's report.
+    const std::string& lastAction() const { return lastAction_; }
+
+private:
+    // A press and release at a point, spread over frames so the event system sees each part.
+    struct Tap {
+        engine::Vector2 at;
+        int phase = 0;
+    };
+    // A drag of the map by a distance, in small moves.
+    struct Drag {
+        engine::Vector2 from, to;
+        int phase = 0;
+    };
+
+    bool TapObject(engine::GameObject* target, const std::string& what);
+    void Continue();
+    bool OnStartScene();
+    bool OnClosingText();
+    bool InBattle();
+    bool InRoomView();
+    bool OnMap();
+
+    Policy policy_;
+    std::optional<Tap> tap_;
+    std::optional<Drag> drag_;
+    int wait_ = 0;  // frames to let pass before looking again
+    RunResult result_ = RunResult::Running;
+    bool started_ = false;
+    bool backAtStart_ = false;
+    bool tappedClosingText_ = false;
+    int rooms_ = 0;
+    int rounds_ = 0;
+    std::string lastAction_;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,124 @@
+#include "game/map/PlayerMoveInMap.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/core/Transform.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/map/LoopEffect.h"
+
+REGISTER_COMPONENT(PlayerMoveInMap, FIELD(oriPos), FIELD(Content))
+
+namespace {
+
+constexpr float kLoopRefreshSeconds = 3;
+
+bool ParseWhole(const std::string& piece, int& out) {
+    int value = 0;
+    const char* end = piece.data() + piece.size();
+    auto [ptr, ec] = std::from_chars(piece.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+void PlayerMoveInMap::Start() {
+    if (MapManager* map = MapManager::Instance()) maxTopConut = map->MaxTopCount();
+    nowFloor = nowRoom = maxTopConut;
+}
+
+void PlayerMoveInMap::Update() {
+    if (engine::GameObject* room = nowPlayerInRoom.get()) transform()->SetPosition(room->transform()->position());
+    else transform()->SetPosition(oriPos);
+    if (!isLooping) StartCoroutine(RefreshLoop());
+}
+
+engine::Routine PlayerMoveInMap::RefreshLoop() {
+    isLooping = true;
+    GetLoopManager();
+    co_await engine::WaitForSeconds{kLoopRefreshSeconds};
+    isLooping = false;
+}
+
+void PlayerMoveInMap::UpdateRoomInfo(const std::string& roomName) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t blank; (blank = roomName.find(' ', start)) != std::string::npos; start = blank + 1)
+        pieces.push_back(roomName.substr(start, blank - start));
+    pieces.push_back(roomName.substr(start));
+    if (pieces.size() < 2) return;
+    ParseWhole(pieces[0], nextRoomFloor);
+    ParseWhole(pieces[1], nextRoom);
+}
+
+bool PlayerMoveInMap::CheckReach() { return TestMove(true); }
+
+bool PlayerMoveInMap::LoopCheckReach() { return TestMove(false); }
+
+void PlayerMoveInMap::MoveTo(int floor, int room) {
+    nowFloor = floor;
+    nowRoom = room;
+}
+
+bool PlayerMoveInMap::TestMove(bool move) {
+    MapManager* map = MapManager::Instance();
+    if (!doubleArriveData && map) doubleArriveData = map->DoubleArrive();
+    if (roomInGamePublic.empty() && map) roomInGamePublic = map->RoomInGamePublic();
+    if (nowFloor == maxTopConut && nowFloor == nowRoom) {
+        // The top floor; on a map whose top floor is all empty, the highest floor with a room.
+        const int entrance = doubleArriveData ? doubleArriveData->EntranceFloor() : nowFloor - 1;
+        if (nextRoomFloor != entrance) return false;
+        if (move) MoveTo(nextRoomFloor, nextRoom);
+        return true;
+    }
+    const bool inMap = nextRoomFloor >= 0 && nextRoomFloor < static_cast<int>(roomInGamePublic.size()) &&
+                       nextRoom >= 0 && nextRoom < MapLayout::kRooms;
+    if (!inMap || !doubleArriveData) return false;
+    const RoomRow& row = roomInGamePublic[size_t(nextRoomFloor)];
+    const std::string target = size_t(nextRoom) < row->size() ? (*row)[size_t(nextRoom)].name() : std::string();
+    if (target.find("yincang") != std::string::npos && std::abs(nowFloor - nextRoomFloor) < 2 &&
+        std::abs(nowRoom - nextRoom) < 2) {
+        if (nowReachEnd) return false;
+        if (move) {
+            isReachEnd = nowReachEnd = true;
+            MoveTo(nextRoomFloor, nextRoom);
+        }
+        return true;
+    }
+    const int from = nowRoom + maxTopConut * nowFloor, to = nextRoom + maxTopConut * nextRoomFloor;
+    const int size = doubleArriveData->arriveSize();
+    if (from < 0 || to < 0 || from >= size || to >= size || !doubleArriveData->DoubleArrive(from, to)) return false;
+    if (move) MoveTo(nextRoomFloor, nextRoom);
+    return true;
+}
+
+void PlayerMoveInMap::RefreshMapData() {
+    nowReachEnd = false;
+    doubleArriveData.reset();
+    roomInGamePublic.clear();
+}
+
+void PlayerMoveInMap::GetLoopManager() {
+    allChildren.clear();
+    engine::GameObject* content = Content.get();
+    if (!content) return;
+    std::function<void(engine::Transform*)> collect = [&](engine::Transform* t) {
+        for (engine::Transform* child : t->children()) {
+            allChildren.emplace_back(child->gameObject());
+            collect(child);
+        }
+    };
+    collect(content->transform());
+    for (const auto& ref : allChildren) {
+        engine::GameObject* obj = ref.get();
+        if (!obj) continue;
+        UpdateRoomInfo(obj->name);
+        auto* pulse = obj->GetComponent<LoopEffect>();
+        if (!pulse) continue;
+        if (LoopCheckReach()) pulse->StartLoop();
+        else pulse->StopLoop();
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The player's place on the map, on the map's marker object "Player": which floor and room it stands
+// on, which clicked room it may enter, and the pulse of the rooms it can reach, refreshed every 3 s.
+//
+// It starts outside the map (floor = room = the number of floors) and may then enter any room of the
+// top floor (of the highest floor with a room, should the top floor be all empty); from a room it may follow the map's moves; the hidden room it may enter once per map
+// from any neighbouring cell, with or without a move.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/framework/Singleton.h"
+#include "game/map/MapLayout.h"
+#include "game/map/MapManager.h"
+
+class PlayerMoveInMap : public Singleton<PlayerMoveInMap> {
+public:
+    int maxTopConut = 12;
+    int nowFloor = 12, nowRoom = 12;
+    int nextRoomFloor = 0, nextRoom = 0;
+    std::shared_ptr<const MapLayout> doubleArriveData;
+    std::vector<RoomRow> roomInGamePublic;
+    engine::Ref<engine::GameObject> nowPlayerInRoom;
+    bool isReachEnd = false;
+    bool nowReachEnd = false;
+    engine::Vector3 oriPos{0.5f, 3, 0};
+    engine::Ref<engine::GameObject> Content;
+    std::vector<engine::Ref<engine::GameObject>> allChildren;
+    bool isLooping = false;
+
+    // Reads floor and room from a room object's name ("3 2 Shore"); pieces that are no number, or a
+    // name of fewer than two pieces, leave them as they were.
+    void UpdateRoomInfo(const std::string& roomName);
+    // Tests the move to (nextRoomFloor, nextRoom) and makes it when allowed.
+    bool CheckReach();
+    // The same test, moving nothing.
+    bool LoopCheckReach();
+    // Forgets the hidden room's entry since the last refresh and the cached map.
+    void RefreshMapData();
+    // The pulse pass over every object under Content.
+    void GetLoopManager();
+
+    bool ReachEnd() const { return isReachEnd; }
+    int NowFloor() const { return nowFloor; }
+    int NowRoom() const { return nowRoom; }
+    engine::GameObject* NowPlayerInRoom() const { return nowPlayerInRoom.get(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool TestMove(bool move);
+    void MoveTo(int floor, int room);
+    engine::Routine RefreshLoop();
+};

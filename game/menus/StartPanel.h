@@ -1,0 +1,24 @@
+#pragma once
+// The start menu and the panels it opens: the start button opens the character choice, the about
+// panel takes the menu's place while it shows, the settings panel lies over it, and the end button
+// quits. The start scene's Call_Startpanel shows the menu when the scene starts.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "game/framework/BasePanel.h"
+
+class StartPanel : public BasePanel {
+protected:
+    void OnClick(const std::string& btnName) override;
+};
+
+class AboutPanel : public BasePanel {
+protected:
+    void OnClick(const std::string& btnName) override;
+};
+
+// On the start scene: shows "StartPanel" on the middle layer when the scene starts.
+class Call_Startpanel : public engine::Behaviour {
+protected:
+    void Start() override;
+};

@@ -1,0 +1,246 @@
+// The start menu and its panels on the game's own assets, pressed through pointer taps at the buttons'
+// centres; the settings' sliders; the death dissolve and return, the frost and the loading ball.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderListBuilder.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/TimeManager.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/MusicManager.h"
+#include "game/framework/UIManager.h"
+#include "game/menus/FadeController.h"
+#include "game/menus/FrozenController.h"
+#include "game/menus/LoadingBall.h"
+#include "game/menus/SettingPanel.h"
+#include "platform/sdl/Offscreen.h"
+#include "support/HeadlessWorld.h"
+#include "tests/game/GameServices.h"
+
+namespace {
+
+class Menus : public ::testing::Test {
+protected:
+    Menus() {
+        game_test::ResetServices();
+        engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
+        engine::Application::ResetQuit();
+        w.LoadScene("TestStartPanel");
+        w.Step(3);  // Call_Startpanel starts, the menu's template arrives
+    }
+    ~Menus() override {
+        engine::Application::ResetQuit();
+        game_test::ResetServices();
+    }
+
+    // The panel's object if it is shown, else null.
+    static engine::GameObject* Shown(const std::string& name) {
+        auto it = UIManager::GetInstance().panelDic.find(name);
+        if (it == UIManager::GetInstance().panelDic.end() || !it->second) return nullptr;
+        engine::GameObject* obj = it->second->gameObject();
+        return obj->activeInHierarchy() ? obj : nullptr;
+    }
+    // A tap at the centre of the named control of a shown panel.
+    void Tap(const std::string& panel, const std::string& control) {
+        engine::GameObject* root = Shown(panel);
+        ASSERT_NE(root, nullptr) << panel;
+        engine::Transform* t = root->transform()->Find(control);
+        if (!t)
+            for (auto* rect : root->GetComponentsInChildren<engine::RectTransform>())
+                if (rect->gameObject()->name == control) t = rect;
+        ASSERT_NE(t, nullptr) << control;
+        const engine::Rect r = static_cast<engine::RectTransform*>(t)->WorldRect();
+        engine::Input::QueuePointer({r.x + r.width / 2, r.y + r.height / 2});
+        w.Step();
+        engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
+        w.Step();
+        engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+        w.Step(3);  // a panel asked for arrives a frame or two later
+    }
+    // Leaves a picture of the screen for a person to look at.
+    void Picture(const std::string& name) {
+        engine::RenderList list;
+        engine::BuildRenderList(list);
+        platform::sdl::OffscreenCanvas canvas(1920, 1080);
+        ASSERT_TRUE(canvas.ok());
+        canvas.Draw(list);
+        EXPECT_TRUE(canvas.SavePng((std::filesystem::temp_directory_path() / ("tickdeck-" + name + ".png")).string()));
+    }
+
+    testing_support::HeadlessWorld w;
+};
+
+TEST_F(Menus, TheStartMenuOpensItsPanelsAndTheEndButtonQuits) {
+    ASSERT_NE(Shown("StartPanel"), nullptr);
+    Picture("start-menu");
+
+    Tap("StartPanel", "AboutBtn");
+    EXPECT_NE(Shown("AboutPanel"), nullptr);
+    EXPECT_EQ(Shown("StartPanel"), nullptr) << "the about panel takes the menu's place";
+    Picture("about");
+    Tap("AboutPanel", "CloseBtn");
+    EXPECT_NE(Shown("StartPanel"), nullptr);
+    EXPECT_EQ(Shown("AboutPanel"), nullptr);
+
+    Tap("StartPanel", "SettingBtn");
+    ASSERT_NE(Shown("SettingPanel"), nullptr);
+    EXPECT_NE(Shown("StartPanel"), nullptr) << "the settings lie over the menu";
+    Picture("settings");
+    w.ClearLog();
+    Tap("SettingPanel", " UpdatedAnnouncementBtn");
+    EXPECT_TRUE(w.Logged(" UpdatedAnnouncementBtn"));
+    Tap("SettingPanel", "CloseBtn");
+    EXPECT_EQ(Shown("SettingPanel"), nullptr);
+
+    EXPECT_FALSE(engine::Application::quitRequested());
+    Tap("StartPanel", "EndBtn");
+    EXPECT_TRUE(engine::Application::quitRequested());
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(Menus, TheSlidersSetTheVolumesAndSaySo) {
+    Tap("StartPanel", "SettingBtn");
+    w.Step(2);
+    auto* panel = UIManager::GetInstance().GetPanel<BasePanel>("SettingPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* musicSlider = panel->GetControl<engine::Slider>("MusicSlider");
+    auto* soundSlider = panel->GetControl<engine::Slider>("SoundSlider");
+    ASSERT_TRUE(musicSlider && soundSlider);
+    EXPECT_FLOAT_EQ(musicSlider->value(), MusicManager::GetInstance().bgValue) << "it shows the volume in use";
+    w.ClearLog();
+    musicSlider->SetValue(0.25f);
+    soundSlider->SetValue(0.5f);
+    EXPECT_TRUE(w.Logged("音乐大小为0.25"));
+    EXPECT_TRUE(w.Logged("音效大小为0.5"));
+    EXPECT_FLOAT_EQ(MusicManager::GetInstance().bgValue, 0.25f);
+    EXPECT_FLOAT_EQ(MusicManager::GetInstance().soundValue, 0.5f);
+}
+
+// A button named without the announcement button's leading blank is not that button.
+TEST_F(Menus, OnlyTheAnnouncementButtonWithItsLeadingBlankLogs) {
+    for (const char* name : {" UpdatedAnnouncementBtn", "UpdatedAnnouncementBtn"}) {
+        SCOPED_TRACE(std::string("[") + name + "]");
+        auto* root = engine::GameObject::Create("Settings");
+        auto* button = engine::GameObject::Create(name, root->transform())->AddComponent<engine::Button>();
+        root->AddComponent<SettingPanel>();  // collects its controls as it is made
+        w.ClearLog();
+        button->onClick.Invoke();
+        bool logged = false;
+        for (const auto& line : w.log()) logged |= line.text == " UpdatedAnnouncementBtn";
+        EXPECT_EQ(logged, name[0] == ' ');
+        engine::Destroy(root);
+        w.Step();
+    }
+}
+
+TEST_F(Menus, TheRunsSettingsReturnToTheStartMenu) {
+    UIManager::GetInstance().ShowPanel<BasePanel>("SettingPanel_InGame", E_UI_Layer::Mid);
+    w.Step(3);
+    ASSERT_NE(Shown("SettingPanel_InGame"), nullptr);
+    Tap("SettingPanel_InGame", "CloseBtn");
+    EXPECT_EQ(Shown("SettingPanel_InGame"), nullptr);
+
+    UIManager::GetInstance().ShowPanel<BasePanel>("SettingPanel_InGame", E_UI_Layer::Mid);
+    w.Step(3);
+    engine::GameObject::Find("Call_Startpanel")->name = "FromBefore";
+    Tap("SettingPanel_InGame", "ReturnBtn");
+    EXPECT_EQ(Shown("SettingPanel_InGame"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
+    EXPECT_EQ(engine::GameObject::Find("FromBefore"), nullptr) << "a fresh start scene";
+    EXPECT_NE(engine::GameObject::Find("Call_Startpanel"), nullptr);
+    EXPECT_NE(Shown("StartPanel"), nullptr);
+}
+
+// ------------------------------------------------------------------ the effect controllers
+
+class Effects : public ::testing::Test {
+protected:
+    Effects() {
+        game_test::ResetServices();
+        engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
+    }
+    ~Effects() override { game_test::ResetServices(); }
+    testing_support::HeadlessWorld w;
+};
+
+TEST_F(Effects, DeathDissolvesAndReturnsToTheStartMenuAfterTheFirstReport) {
+    auto* clockObject = engine::GameObject::Create("TimeManager");
+    auto* clock = clockObject->AddComponent<TimeManager>();
+    auto* figure = engine::GameObject::Create("Player");
+    figure->AddComponent<engine::UiMaterial>();
+    auto* anim = figure->AddComponent<engine::Animator>();
+    auto* fade = figure->AddComponent<FadeController>();
+    w.Step(1);
+    clock->executeTimeCount = true;
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger("人物死了");
+    EXPECT_FALSE(clock->executeTimeCount);
+    EXPECT_TRUE(anim->GetBool("Die"));
+    w.Play(1.0);
+    const float once = fade->cutAmount;
+    EXPECT_NEAR(once, 1.0f / FadeController::kDissolveSeconds, 0.02f);
+    EXPECT_NEAR(fade->material->GetFloat("_FadeAmount"), once, 1e-6f);
+
+    // A second report starts the dissolve over; two dissolves now add to it.
+    events.EventTrigger("人物死了");
+    EXPECT_LT(fade->cutAmount, 0.01f) << "from 0, with the new dissolve's first step at once";
+    w.Play(0.5);
+    EXPECT_NEAR(fade->cutAmount, 2 * 0.5f / FadeController::kDissolveSeconds, 0.02f);
+
+    // The start menu 2.5 s after the first report, not the second.
+    w.Play(0.9);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
+    w.Play(0.2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
+}
+
+TEST_F(Effects, FrostTopsOutAQuarterSecondAfterNineTenthsAndBurstsOnce) {
+    auto* figure = engine::GameObject::Create("Figure");
+    figure->AddComponent<engine::UiMaterial>()->material()->SetFloat("_Progress", 0.9f);
+    auto* ice = engine::GameObject::Create("Ice")->AddComponent<engine::ParticleEffect>();
+    auto* frost = figure->AddComponent<FrozenController>();
+    frost->iceblockEmmiter = ice;
+    int bursts = 0;
+    bool wasPlaying = false;
+    for (double t = 0; t < 2.0; t += w.frameSeconds()) {
+        w.Step();
+        if (ice->isPlaying() && !wasPlaying) ++bursts;
+        wasPlaying = ice->isPlaying();
+        if (t < 0.22) {
+            EXPECT_FALSE(frost->isDown) << t;
+        }
+    }
+    EXPECT_TRUE(frost->isDown);
+    EXPECT_EQ(bursts, 1);
+    EXPECT_LT(frost->frozenAmount, 0.5f);
+    EXPECT_NEAR(frost->material->GetFloat("_Progress"), frost->frozenAmount, 1e-6f);
+}
+
+TEST_F(Effects, TheLoadingBallShowsWholePercents) {
+    auto* ball = engine::GameObject::Create("Ball");
+    auto* label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    ball->AddComponent<engine::UiMaterial>();
+    auto* loading = ball->AddComponent<LoadingBall>();
+    loading->progressText = label;
+    for (const auto& [progress, shown] : {std::pair{0.5f, "50%"}, std::pair{0.999f, "99%"}, std::pair{1.0f, "100%"}}) {
+        loading->progress = progress;
+        w.Step();
+        EXPECT_EQ(label->text, shown);
+        EXPECT_FLOAT_EQ(loading->mat->GetFloat("_Progress"), progress);
+    }
+}
+
+}  // namespace
