@@ -214,4 +214,47 @@ TEST_F(HandleDuelBattle, ThePlayersCardIsCollectedBeforeTheMonsterCardJudgesTheC
     events.RemoveEventListeners(&owner);
 }
 
+// The fencing master's parry answers only a player's attack finished on the same tick: it blocks 10
+// and strikes back for 8 before the attack lands. Against a skill, or an attack finished on another
+// tick, it does nothing at all.
+struct ParryCase {
+    const char* title;
+    const char* playerClass;
+    int playerCost;
+    std::vector<std::string> winners;
+    float playerHealth, playerShield, monsterHealth, monsterShield;
+};
+void PrintTo(const ParryCase& c, std::ostream* os) { *os << c.title; }
+
+class ParryRound : public HandleDuelBattle, public testing::WithParamInterface<ParryCase> {};
+
+TEST_P(ParryRound, TheParryAnswersOnlyAnAttackFinishedOnTheSameTick) {
+    const ParryCase& c = GetParam();
+    PlayerCard("P", c.playerClass, c.playerCost, 6);
+    CardOfClass("Parry", "Card_Middle_M_H_104_002", 2);
+    MonsterTemplate({.name = "Fencer", .groups = {{"Parry"}}});
+    BuildMonsterBattle();
+    CommonRoom({"Fencer"}, {1});
+    Open();
+    ListenForWinners();
+    ASSERT_TRUE(Queue(InHand("P")));
+    Confirm();
+    w.Play(5.0);
+    Monster* m = Active();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(winners, c.winners);
+    EXPECT_FLOAT_EQ(player->curHealth(), c.playerHealth);
+    EXPECT_FLOAT_EQ(player->def, c.playerShield);
+    EXPECT_FLOAT_EQ(m->curHealth(), c.monsterHealth);
+    EXPECT_FLOAT_EQ(m->def, c.monsterShield);
+    EXPECT_TRUE(w.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parry, ParryRound,
+    testing::Values(ParryCase{"an attack on the same tick: blocked by 10 and answered with 8", "Card_Normal_Atk_A_001", 2,
+                              {"EnemyAimTrigger:Parry:aimed"}, 72, 0, 30, 5},
+                    ParryCase{"a skill on the same tick: nothing", "Card_Normal_Skill_A_002", 2, {}, 80, 3, 30, 0},
+                    ParryCase{"an attack a tick later: nothing", "Card_Normal_Atk_A_001", 3, {}, 80, 0, 25, 0}));
+
 }  // namespace
