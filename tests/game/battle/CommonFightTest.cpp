@@ -45,7 +45,7 @@ TEST_P(CommonFight, TheScriptedPlayerFightsTheGroupToItsEnd) {
     for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
 }
 
-// The seeds are ones the script wins; it loses group 2 about one time in eight.
+// The seeds are ones the script wins; it loses group 2 about one time in ten.
 INSTANTIATE_TEST_SUITE_P(Groups, CommonFight,
                          ::testing::Values(FightCase{1, 11}, FightCase{2, 20}, FightCase{3, 33}, FightCase{4, 44}),
                          [](const auto& info) { return "Group" + std::to_string(info.param.group); });

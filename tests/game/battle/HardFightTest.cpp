@@ -111,7 +111,7 @@ TEST_P(HardFightSoak, EveryFightEnds) {
     const char* env = std::getenv("TICKDECK_SOAK_SEEDS");
     const int seeds = env ? std::max(1, std::atoi(env)) : 6;
     int wins = 0, rounds = 0, allRounds = 0;
-    double lost = 0;
+    double lost = 0, maxLost = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         game_test::ResetServices();
@@ -126,13 +126,15 @@ TEST_P(HardFightSoak, EveryFightEnds) {
                 ++wins;
                 rounds += f.rounds;
                 if (Player* player = f.player()) lost += 80 - player->curHealth();
+                maxLost += 80 - GameDataMgr::GetInstance().GetMaxHp();  // the trio's festering
             }
         }
         game_test::ResetServices();
     }
-    std::printf("%s: won %d of %d, health lost %.1f of 80, %.1f rounds (means over the wins), %.1f rounds over all\n",
-                GetParam().name, wins, seeds, wins ? lost / wins : 0.0, wins ? double(rounds) / wins : 0.0,
-                double(allRounds) / seeds);
+    std::printf("%s: won %d of %d, health lost %.1f of 80, maximum health lost %.1f, %.1f rounds (means over the wins), "
+                "%.1f rounds over all\n",
+                GetParam().name, wins, seeds, wins ? lost / wins : 0.0, wins ? maxLost / wins : 0.0,
+                wins ? double(rounds) / wins : 0.0, double(allRounds) / seeds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encounters, HardFightSoak, ::testing::ValuesIn(kHardCases), CaseName);
