@@ -106,7 +106,6 @@ TEST(HardFightRounds, TheFencingMasterGrowsAfterARoundInWhichThePlayerLostNothin
 // table; TICKDECK_SOAK_SEEDS raises the number of seeds (the table's figures used 100).
 class HardFightSoak : public ::testing::TestWithParam<HardCase> {};
 
-
 TEST_P(HardFightSoak, EveryFightEnds) {
     const char* env = std::getenv("TICKDECK_SOAK_SEEDS");
     const int seeds = env ? std::max(1, std::atoi(env)) : 6;
@@ -114,22 +113,16 @@ TEST_P(HardFightSoak, EveryFightEnds) {
     double lost = 0, maxLost = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        game_test::ResetServices();
-        {
-            battle_script::Fight f(GetParam().encounter, static_cast<unsigned>(seed), *GetParam().deck);
-            ASSERT_TRUE(f.Ready());
-            EXPECT_TRUE(f.Play(1800)) << "neither side won; last log line: "
-                                      << (f.w.log().empty() ? "" : f.w.log().back().text);
-            for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
-            allRounds += f.rounds;
-            if (f.over && !f.died) {
-                ++wins;
-                rounds += f.rounds;
-                if (Player* player = f.player()) lost += 80 - player->curHealth();
-                maxLost += 80 - GameDataMgr::GetInstance().GetMaxHp();  // the trio's festering
-            }
-        }
-        game_test::ResetServices();
+        const battle_script::FightRecord r = battle_script::PlayOnce(GetParam().encounter, seed, *GetParam().deck, 1800);
+        ASSERT_TRUE(r.ready);
+        EXPECT_TRUE(r.ended) << "neither side won; last log line: " << r.lastLine;
+        for (const std::string& e : r.errors) ADD_FAILURE() << e;
+        allRounds += r.rounds;
+        if (!r.won) continue;
+        ++wins;
+        rounds += r.rounds;
+        lost += 80 - r.health;
+        maxLost += 80 - r.maxHealth;  // the trio's festering
     }
     std::printf("%s: won %d of %d, health lost %.1f of 80, maximum health lost %.1f, %.1f rounds (means over the wins), "
                 "%.1f rounds over all\n",

@@ -119,4 +119,37 @@ struct Fight {
     Player* player() { return w.world().FindObjectOfType<Player>(); }
 };
 
+// What one seeded fight came to, for the soak tests' records.
+struct FightRecord {
+    bool ready = false;
+    bool ended = false;  // won or lost in time
+    bool won = false;
+    int rounds = 0;
+    float health = 0;   // the player's, at the end
+    int maxHealth = 0;  // the run's, at the end
+    std::vector<std::string> errors;
+    std::string lastLine;
+};
+
+// One fight from fresh services to fresh services.
+inline FightRecord PlayOnce(Encounter encounter, unsigned seed, const Deck& deck = {}, double maxGameSeconds = 900) {
+    FightRecord r;
+    game_test::ResetServices();
+    {
+        Fight f(encounter, seed, deck);
+        r.ready = f.Ready();
+        if (r.ready) {
+            r.ended = f.Play(maxGameSeconds);
+            r.won = f.over && !f.died;
+            r.rounds = f.rounds;
+            if (Player* player = f.player()) r.health = player->curHealth();
+            r.maxHealth = GameDataMgr::GetInstance().GetMaxHp();
+            r.errors = f.w.Errors();
+            if (!f.w.log().empty()) r.lastLine = f.w.log().back().text;
+        }
+    }
+    game_test::ResetServices();
+    return r;
+}
+
 }  // namespace battle_script

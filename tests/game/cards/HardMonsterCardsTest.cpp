@@ -1,6 +1,6 @@
 // The hard and boss monsters' cards: every card's effect through its dispatch entry, the spore cards
-// against the player's infection, the tortoise's bribe, the monster templates with their groups, and
-// the hard and boss encounters of the groups asset as the room's spawner fills them.
+// against the player's infection, the tortoise's bribe, and the hard and boss encounters of the
+// groups asset as the room's spawner fills them (their templates are checked with the common ones).
 #include <map>
 #include <set>
 #include <string>
@@ -71,12 +71,6 @@ protected:
         auto* card = obj ? obj->GetComponent<BaseCard>() : nullptr;
         if (card) card->isEnemy = true;
         return card;
-    }
-    Monster* MonsterOf(const std::string& name) {
-        if (!engine::GameObject::Find("EnemyReadyContainer")) engine::GameObject::Create("EnemyReadyContainer");
-        engine::GameObject* obj = engine::Instantiate(engine::Resources::Load<engine::Template>("Prefabs/Monster/" + name));
-        w.Step(1);
-        return obj ? obj->GetComponent<Monster>() : nullptr;
     }
     // The hard and boss encounters as the groups asset authors them.
     MapEncounterData AuthoredEncounters() {
@@ -279,58 +273,6 @@ TEST_F(HardMonsterCards, TheTortoisesBribeMakesThePlayerStrongerEachTime) {
     player->atkTarget = monster->gameObject();
     player->PlayerStrike(5);
     EXPECT_EQ(monster->curHealth(), 50 - 8);
-}
-
-TEST_F(HardMonsterCards, EveryHardAndBossTemplateLoadsAndBuildsItsGroups) {
-    struct Case {
-        const char* name;
-        int minValue, maxValue;
-        bool isRandom;
-        std::vector<std::string> families;  // a card of its own holds one of these in its class name
-        Buffs starting;
-    };
-    const Case cases[] = {
-        {"M_H_1", 60, 66, false, {"_M_H_101_"}, {}},
-        {"M_H_M1", 26, 30, true, {"_M_H_M1_102_"}, {}},
-        {"M_H_M2", 26, 30, true, {"_M_H_M2_102_"}, {}},
-        {"M_H_M3", 28, 32, true, {"_M_H_M3_102_"}, {}},
-        {"M_H_3", 44, 50, true, {"_M_H_103_"}, {{"buff_thorns_of_retaliation", 2}}},
-        {"M_H_4", 104, 112, true, {"_M_H_104_"}, {{"buff_guidance", 1}, {"buff_fragile", 99}}},
-        {"M_B_1", 150, 160, false, {"_M_B_101_"}, {{"buff_aging", 1}}},
-        {"M_B_2", 110, 120, true, {"_M_B_102_"}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Monster* m = MonsterOf(c.name);
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->minValue, c.minValue);
-        EXPECT_EQ(m->maxValue, c.maxValue);
-        EXPECT_GE(m->maxHealth, c.minValue);
-        EXPECT_LT(m->maxHealth, c.maxValue);
-        EXPECT_EQ(m->isRandom, c.isRandom);
-        EXPECT_EQ(static_cast<int>(m->cardGroups.size()), m->cardNum);
-        EXPECT_NE(m->healthBar, nullptr);
-        EXPECT_EQ(m->gameObject()->tag, "Enemy");
-        for (const auto& [buff, level] : c.starting) EXPECT_EQ(Stack(m, buff), level) << buff;
-        // Every group holds the monster's own cards and fits one round of six ticks.
-        for (const CardGroup& group : m->cardGroups) {
-            int cost = 0;
-            ASSERT_FALSE(group.cards.empty());
-            for (const auto& card : group.cards) {
-                ASSERT_NE(card, nullptr);
-                bool own = false;
-                for (const auto& family : c.families) own = own || card->name.find(family) != std::string::npos;
-                EXPECT_TRUE(own) << card->name;
-                const BaseCard* proto = CardManager::Instance().CardOf(card);
-                ASSERT_NE(proto, nullptr);
-                cost += proto->consume;
-            }
-            EXPECT_LE(cost, 6);
-        }
-        engine::Destroy(m->gameObject());
-        w.Step(1);
-    }
-    EXPECT_TRUE(w.Errors().empty());
 }
 
 // The groups asset lists the hard and boss encounters the map's rooms read, and the room's spawner

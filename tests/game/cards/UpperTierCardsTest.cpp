@@ -1,6 +1,7 @@
-// The player's cards of the middle and advanced tiers: each made from its real template, checked as
-// its class, and sent through the player's dispatchers against an opponent tagged "Enemy"; the battle
-// memory's and the blood doctrine's round-end listeners, within a battle and across two; the burst.
+// The player's cards of the middle and advanced tiers taking effect: each made from its real template
+// and sent through the player's dispatchers against an opponent tagged "Enemy"; the battle memory's
+// and the blood doctrine's round-end listeners, within a battle and across two; the burst. Their
+// templates are checked with the normal tier's (PlayerCardTemplatesTest).
 #include <map>
 #include <string>
 #include <vector>
@@ -11,134 +12,19 @@
 #include "game/buffs/BaseBuff.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
-#include "game/combatants/CombatFixture.h"
+#include "game/cards/PlayerCardFixture.h"
 
 namespace {
 
 using Buffs = OrderedDic<int>;  // in the order the stacks were gained
 
-std::string Joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : " ") + item;
-    return out;
-}
-
 }  // namespace
 
-class UpperTierCards : public CombatTest {
+class UpperTierCards : public PlayerCardTest {
 protected:
-    UpperTierCards() {
-        clock = engine::GameObject::Create("Clock")->AddComponent<TimeManager>();
-        engine::GameObject::Create("CardContainer");
-    }
-    ~UpperTierCards() override {
-        if (TimeManager::Instance == clock) TimeManager::Instance = nullptr;
-    }
-
-    // A player's card object from the card's own template, started.
-    BaseCard* Card(const std::string& id) {
-        auto tpl = engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/" + id);
-        if (!tpl) return nullptr;
-        engine::GameObject* obj = engine::Instantiate(tpl, canvas->transform());
-        obj->name = id;
-        auto* card = obj->GetComponent<BaseCard>();
-        card->isPlayer = true;
-        w.Step(1);
-        return card;
-    }
-    // Through the ordinary dispatch, or the priority dispatch as the winner of the aim rule.
-    static void Dispatch(BaseCard* card, bool aimed) {
-        card->aimedTrigger = aimed;
-        EventCenterMgr::GetInstance().EventTrigger<BaseCard*>(aimed ? "PlayerAimTrigger" : "PlayerUseCard", card);
-    }
     // The next round's end as the round clock raises it.
     static void RoundEnds() { EventCenterMgr::GetInstance().EventTrigger("回合加一"); }
-
-    TimeManager* clock = nullptr;
 };
-
-TEST_F(UpperTierCards, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
-    enum Entry { Plain, Aimed, OrdinaryOnly };
-    struct Case {
-        const char* id;
-        const char* className;
-        E_Type_Card kind;
-        E_Type_PowerUI tier;
-        Entry entry;
-        bool consumable;
-        const char* name;
-        const char* introduction;
-    };
-    using K = E_Type_Card;
-    constexpr auto M = E_Type_PowerUI::middle, A = E_Type_PowerUI::advanced;
-    const Case cases[] = {
-        {"B_022", "Card_Middle_Prop_B_022", K::propCard, M, OrdinaryOnly, true, "战士护腕", "获得皮实2，消耗"},
-        {"B_023", "Card_Middle_Atk_B_023", K::atkCard, M, Plain, false, "蹂躏", "失去10点生命，造成30点伤害"},
-        {"B_024", "Card_Middle_Atk_B_024", K::atkCard, M, Plain, false, "血之礼赞", "造成当前失去生命值1/3的伤害，并回复5点生命"},
-        {"B_025", "Card_Middle_Prop_B_025", K::propCard, M, OrdinaryOnly, true, "燃烧之手", "获得力量3，获得燃烧1，消耗"},
-        {"B_026", "Card_Middle_Prop_B_026", K::propCard, M, OrdinaryOnly, true, "狩猎笔记",
-         "房间战斗结束后，若剩余血量大于最大生命1/2，最大生命上限+3，消耗"},
-        {"B_027", "Card_Middle_Skill_B_027", K::effectCard, M, Aimed, true, "休养", "休养：随机清除一层buff，消耗"},
-        {"B_028", "Card_Middle_Prop_B_028", K::propCard, M, OrdinaryOnly, true, "苦痛面具", "获得两败俱伤1"},
-        {"B_029", "Card_Middle_Skill_B_029", K::effectCard, M, Aimed, false, "愠怒的反击", "获得压抑1"},
-        {"B_030", "Card_Middle_Atk_B_030", K::atkCard, M, Plain, false, "攻守易型", "造成5点伤害，力量值和皮实值进行交换"},
-        {"B_031", "Card_Middle_Skill_B_031", K::effectCard, M, Aimed, false, nullptr, "在回合结束获得当前回合损失生命值的护盾值"},
-        {"B_032", "Card_Middle_Skill_B_032", K::effectCard, M, Aimed, false, nullptr, "获得血盾转化1"},
-        {"B_033", "Card_Middle_Atk_B_033", K::atkCard, M, Plain, false, "践踏", "对目标造成8点伤害，并给与脆弱2"},
-        {"B_034", "Card_Advanced_Prop_B_034", K::propCard, A, OrdinaryOnly, true, "血色圣经·上", "获得血色教义1，消耗"},
-        {"B_035", "Card_Advanced_Prop_B_035", K::propCard, A, OrdinaryOnly, true, "血色圣经·中", "获得血色教条1，消耗"},
-        {"B_036", "Card_Advanced_Prop_B_036", K::propCard, A, OrdinaryOnly, true, "血色圣经·下", "获得血色教章1，消耗"},
-        {"B_037", "Card_Advanced_Atk_B_037", K::atkCard, A, Plain, true, "饕餮蚕食", "造成15点伤害，未被格挡部分转换为生命值"},
-        {"B_038", "Card_Advanced_Atk_B_038", K::atkCard, A, Plain, true, "清洗", "造成2点伤害6次"},
-        {"B_039", "Card_Advanced_Atk_B_039", K::atkCard, A, Plain, true, "爆发", "将弃牌堆里的所有攻击牌打出，获得一蹶不振1，消耗"},
-        {"B_040", "Card_Advanced_Skill_B_040", K::effectCard, A, Aimed, true, "不灭", "获得信仰1"},
-        {"B_041", "Card_Advanced_Skill_B_041", K::effectCard, A, Aimed, true, "圣骑士教诲", "获得巩固2"},
-        {"B_042", "Card_Advanced_Skill_B_042", K::effectCard, A, Aimed, true, "血雷术", "获得血雷召唤1，消耗"},
-    };
-    MakePlayer();
-    MakeMonster();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        // The deck reads the flags off the template before any card exists.
-        const BaseCard* proto = CardManager::Instance().CardOf(engine::Resources::Load<engine::Template>("Prefabs/Card/Normal/" + std::string(c.id)));
-        ASSERT_NE(proto, nullptr);
-        EXPECT_EQ(proto->isConsumables, c.consumable);
-        EXPECT_FALSE(proto->isInherent);
-
-        BaseCard* card = Card(c.id);
-        ASSERT_NE(card, nullptr);
-        EXPECT_EQ(CardDispatch::ClassNameOf(card), c.className);
-        EXPECT_EQ(card->cardName, c.id);
-        EXPECT_EQ(card->cardType, c.kind);
-        EXPECT_EQ(card->cardUIType, c.tier);
-        EXPECT_EQ(card->isConsumables, c.consumable);
-        EXPECT_FALSE(card->isBlocked);
-        EXPECT_GE(card->consume, 1);
-        EXPECT_LE(card->consume, 6);  // a whole round's budget
-        ASSERT_NE(card->textName, nullptr);
-        if (c.name) {
-            EXPECT_EQ(card->textName->text, c.name);
-        } else {
-            EXPECT_FALSE(card->textName->text.empty());
-        }
-        EXPECT_EQ(card->textCategory->text, BaseCard::CategoryText(c.kind));
-        EXPECT_EQ(card->Introduction->text, c.introduction);
-        ASSERT_NE(card->curPowerUI, nullptr);
-        EXPECT_NE(card->curPowerUI->sprite, nullptr);
-
-        const CardDispatch::Entry* entry = CardDispatch::Find(card);
-        ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->takesAimed(), c.entry == Aimed);
-        EXPECT_EQ(entry->isAttack, c.kind == K::atkCard);
-        if (c.entry == OrdinaryOnly) {
-            // A prop takes part in no clash: the priority dispatch knows no effect for it.
-            w.ClearLog();
-            Dispatch(card, true);
-            EXPECT_TRUE(w.Logged(std::string(c.id) + "未生效"));
-        }
-    }
-    EXPECT_TRUE(w.Errors().empty());
-}
 
 TEST_F(UpperTierCards, EachCardAgainstAPlainOpponent) {
     struct Case {
@@ -209,7 +95,7 @@ TEST_F(UpperTierCards, EachCardAgainstAPlainOpponent) {
 
         Dispatch(card, c.aimed);
         if (c.numbers) {
-            EXPECT_EQ(Joined(Numbers()), c.numbers);
+            EXPECT_EQ(ShownNumbers(), c.numbers);
         }
         w.Play(1.2);  // the multi strike's six hits
 
@@ -295,7 +181,7 @@ TEST_F(UpperTierCards, BattleMemoryTurnsTheMissingHealthIntoShieldAtTheRoundsEnd
         w.Step(1);
         RoundEnds();
         EXPECT_FLOAT_EQ(player->def, c.shield);
-        EXPECT_EQ(Joined(Numbers()), c.number);
+        EXPECT_EQ(ShownNumbers(), c.number);
         EXPECT_FALSE(player->isZhanDouJiYi);
         EXPECT_EQ(EventCenterMgr::GetInstance().ListenerCount("回合加一"), listeners) << "the listener went";
         RoundEnds();
