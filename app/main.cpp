@@ -1,14 +1,18 @@
 // The tickdeck executable: parses the options, makes the world, loads the first scene and runs it, in
 // a window or headless, and can leave a picture of the last frame behind.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "app/autoplay/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessHost.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderList.h"
@@ -37,6 +41,10 @@ struct Options {
     std::string screenshot;
     std::string seed;  // empty: the map's own seed name
     int width = 1280, height = 720;  // the window's size
+    bool autoplay = false;
+    int runs = 1;
+    std::optional<int64_t> rngSeed;  // none: the unseeded source
+    std::string transcript;
 };
 
 void Usage(std::FILE* to) {
@@ -53,7 +61,13 @@ void Usage(std::FILE* to) {
                  "                     the map so it can be shared)\n"
                  "  --size WxH         the window's size in pixels (default 1280x720); F12 in the window\n"
                  "                     saves it as tickdeck-window-<n>.png\n"
-                 "  --log              print the log (always on while there is no window)\n"
+                 "  --autoplay         a bot plays runs from the start menu by taps, one line a run\n"
+                 "  --runs N           with --autoplay: N runs one after another (default 1)\n"
+                 "  --rng-seed N       every random draw of the run comes from N (run k of --runs: its own\n"
+                 "                     seed from N and k, printed on its line); the same N, seed name and\n"
+                 "                     taps give the same run\n"
+                 "  --transcript FILE  with --autoplay: every decision and each round's state\n"
+                 "  --log              print the log (always on while there is no window, but for --autoplay)\n"
                  "  --help             this text\n",
                  kStartScene, kFallbackScene);
 }
@@ -67,6 +81,20 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
             o.headless = true;
         } else if (a == "--log") {
             o.log = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--runs" || a == "--rng-seed" || a == "--transcript") {
+            const char* v = value();
+            char* end = nullptr;
+            const long long n = v ? std::strtoll(v, &end, 10) : 0;
+            if (!v || (a != "--transcript" && (!end || *end || (a == "--runs" && n < 1)))) {
+                std::fprintf(stderr, "tickdeck: %s needs %s\n", argv[i], a == "--transcript" ? "a file" : "a whole number");
+                exitCode = 2;
+                return std::nullopt;
+            }
+            if (a == "--runs") o.runs = static_cast<int>(n);
+            else if (a == "--rng-seed") o.rngSeed = n;
+            else o.transcript = v;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             exitCode = 0;
@@ -122,6 +150,34 @@ void BuildFrame(engine::RenderList& list) {
 
 }  // namespace
 
+// Plays the runs headless and prints a line for each; 0 when every run came to its end.
+int Autoplay(const Options& o) {
+    std::FILE* transcript = o.transcript.empty() ? nullptr : std::fopen(o.transcript.c_str(), "w");
+    if (!o.transcript.empty() && !transcript) {
+        std::fprintf(stderr, "tickdeck: cannot write the transcript '%s'\n", o.transcript.c_str());
+        return 2;
+    }
+    std::random_device entropy;
+    int stuck = 0;
+    for (int k = 0; k < o.runs; ++k) {
+        const int32_t seed = o.rngSeed ? autoplay::RunSeed(*o.rngSeed, k) : static_cast<int32_t>(entropy() & 0x7fffffff);
+        const auto wallStart = std::chrono::steady_clock::now();
+        const autoplay::RunRecord run =
+            autoplay::PlayRun(seed, o.runs == 1 ? o.seed : std::string(), o.seconds >= 0 ? o.seconds : 6 * 3600.0);
+        const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        if (!run.ended) ++stuck;
+        std::printf("run %d %s wall-ms %.0f%s\n", k + 1, run.Line().c_str(), wallMs,
+                    run.ended ? "" : (" last: " + run.lastAction).c_str());
+        std::fflush(stdout);
+        if (transcript) {
+            std::fprintf(transcript, "# run %d %s\n", k + 1, run.Line().c_str());
+            for (const std::string& line : run.transcript) std::fprintf(transcript, "%s\n", line.c_str());
+        }
+    }
+    if (transcript) std::fclose(transcript);
+    return stuck ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
     int exitCode = 0;
     std::optional<Options> opts = Parse(argc, argv, exitCode);
@@ -129,7 +185,7 @@ int main(int argc, char** argv) {
 
     // Warnings and errors always reach stderr; ordinary lines when asked, or when there is no window
     // to look at.
-    bool printLog = opts->log || opts->headless;
+    bool printLog = opts->log || (opts->headless && !opts->autoplay);
     engine::Debug::AddSink([&printLog](engine::LogType type, const std::string& text) {
         if (type == engine::LogType::Log && !printLog) return;
         const char* prefix = type == engine::LogType::Error ? "error: " : type == engine::LogType::Warning ? "warning: " : "";
@@ -138,6 +194,7 @@ int main(int argc, char** argv) {
     });
     if (!opts->assets.empty()) engine::Resources::SetRoot(opts->assets);
     MapManager::runSeedName = opts->seed;
+    if (opts->autoplay) return Autoplay(*opts);
 
     engine::World world;
     std::string scene = opts->scene;

@@ -1,11 +1,15 @@
 #include "app/autoplay/RunPlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +25,7 @@
 #include "game/framework/EventNames.h"
 #include "game/framework/UIManager.h"
 #include "game/map/LoopEffect.h"
+#include "game/map/MapManager.h"
 #include "game/map/MapToRoom.h"
 #include "game/map/ReadText.h"
 #include "game/rundata/GameDataMgr.h"
@@ -93,7 +98,25 @@ bool RunPlayer::TapObject(engine::GameObject* target, const std::string& what) {
     if (!OnScreen(at)) return false;
     tap_ = Tap{at, 0};
     lastAction_ = "tap " + what;
+    Note(lastAction_);
     return true;
+}
+
+void RunPlayer::Note(const std::string& what) {
+    auto& data = GameDataMgr::GetInstance();
+    std::string line = fmt::format("{:9.2f} hp {}/{} money {}", engine::Time::time, data.GetInitialHp(), data.GetMaxHp(),
+                                   data.GetMoney());
+    if (TimeManager* clock = TimeManager::Instance; clock && engine::GameObject::FindWithTag("Enemy")) {
+        Entity* player = nullptr;
+        Entity* enemy = nullptr;
+        if (auto* p = engine::GameObject::FindWithTag("Player")) player = p->GetComponent<Entity>();
+        if (auto* e = engine::GameObject::FindWithTag("Enemy")) enemy = e->GetComponent<Entity>();
+        if (player && enemy)
+            line += fmt::format(" | round {} tick {} power {}/{} | player {:g}+{:g} | {} {:g}+{:g}", clock->round, clock->count,
+                                clock->curPower, clock->oneRoundLimit, player->curHealth(), player->def,
+                                enemy->gameObject()->name, enemy->curHealth(), enemy->def);
+    }
+    transcript_.push_back(line + " : " + what);
 }
 
 void RunPlayer::Continue() {
@@ -125,6 +148,7 @@ void RunPlayer::Continue() {
 }
 
 void RunPlayer::Step() {
+    if (!backAtStart_) seconds_ += engine::Time::unscaledDeltaTime;
     if (tap_ || drag_) {
         Continue();
         return;
@@ -221,6 +245,8 @@ bool RunPlayer::InRoomView() {
 }
 
 bool RunPlayer::OnMap() {
+    if (seedName_.empty())
+        if (MapManager* map = MapManager::Instance()) seedName_ = map->seedName;
     std::vector<engine::GameObject*> pulsing;
     for (LoopEffect* pulse : engine::World::Current().FindObjectsOfTypeAll<LoopEffect>())
         if (pulse->isPulsing() && Active(pulse->gameObject())) pulsing.push_back(pulse->gameObject());
@@ -247,10 +273,13 @@ bool RunPlayer::OnMap() {
         const float dy = std::clamp(kScreenHeight / 2 - at.y, -360.0f, 360.0f);
         drag_ = Drag{{kDragX, kScreenHeight / 2 - dy / 2}, {kDragX, kScreenHeight / 2 + dy / 2}, 0};
         lastAction_ = "drag the map";
+        Note(lastAction_);
         return true;
     }
     if (!TapObject(target, "the room " + room->name)) return false;
     ++rooms_;
+    // Room objects are named "<floor> <room> ...", floors counted from the final room (0) up.
+    if (MapManager* map = MapManager::Instance()) floorsWalked_ = std::max(floorsWalked_, map->maxTopCount - std::atoi(room->name.c_str()));
     wait_ = kAfterRoom;
     return true;
 }

@@ -37,9 +37,15 @@ public:
     // True once the run has ended and the start menu is back.
     bool BackAtStart() const { return backAtStart_; }
     int rooms() const { return rooms_; }    // rooms entered
+    int floorsWalked() const { return floorsWalked_; }
+    double seconds() const { return seconds_; }  // game seconds played, the menus included  // 1 on the top floor .. 12 at the final room
+    const std::string& seedName() const { return seedName_; }  // the map's, once the map was seen
     int rounds() const { return rounds_; }  // rounds confirmed
     // What the player did last, for a stuck run's report.
     const std::string& lastAction() const { return lastAction_; }
+    // Every decision with the game time and the state it was taken in, and each round's state when it
+    // begins: nothing that depends on the machine, so the same run gives the same lines.
+    const std::vector<std::string>& transcript() const { return transcript_; }
 
 private:
     // A press and release at a point, spread over frames so the event system sees each part.
@@ -71,7 +77,12 @@ private:
     bool tappedClosingText_ = false;
     int rooms_ = 0;
     int rounds_ = 0;
+    int floorsWalked_ = 0;
+    double seconds_ = 0;
+    std::string seedName_;
     std::string lastAction_;
+    std::vector<std::string> transcript_;
+    void Note(const std::string& what);
 };
 
 }  // namespace autoplay

@@ -12,6 +12,7 @@ int64_t HeadlessHost::Run(World& world) const {
         if (maxSeconds >= 0 && Time::unscaledTimeAsDouble + 1e-9 >= maxSeconds) break;
         world.Step(frameSeconds);
         ++frames;
+        if (afterFrame && !afterFrame()) break;
     }
     return frames;
 }

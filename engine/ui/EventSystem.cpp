@@ -161,10 +161,23 @@ void EventSystem::Process() {
 
     // A lifted finger still lands its release where it was; only then is nothing under the pointer.
     const bool present = Input::pointerPresent || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
-    if (present) {
-        RaycastAll(pos, hits_);
-    } else {
+    // The walk of the interface is the costly part of a frame. It is made when the pointer moves or
+    // acts, and otherwise a few times a second, which is soon enough for what slides under a still
+    // pointer to light up.
+    const bool acts = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::mouseScrollDelta.x != 0 ||
+                      Input::mouseScrollDelta.y != 0;
+    // What was under the pointer and has gone (destroyed, hidden) is looked past at once.
+    const bool gone = !hits_.empty() && (!hits_.front().gameObject || !hits_.front().gameObject->activeInHierarchy());
+    const bool due = !raycastValid_ || acts || gone || pos.x != raycastAt_.x || pos.y != raycastAt_.y ||
+                     Time::unscaledTime - raycastTime_ >= stillPointerRefresh;
+    if (!present) {
         hits_.clear();
+        raycastValid_ = false;
+    } else if (due) {
+        RaycastAll(pos, hits_);
+        raycastAt_ = pos;
+        raycastTime_ = Time::unscaledTime;
+        raycastValid_ = true;
     }
     e.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     GameObject* hit = e.pointerCurrentRaycast.gameObject.get();

@@ -177,6 +177,7 @@ GameObject* ExecuteHierarchy(GameObject* go, PointerEventData& data, void (H::*m
 class EventSystem : public Behaviour {
 public:
     int pixelDragThreshold = 10;     // canvas pixels the held pointer moves before a drag begins
+    float stillPointerRefresh = 0.1f;  // seconds between walks of the interface under a still pointer
     float doubleClickTime = 0.3f;    // seconds between presses that count as one more click
     float longPressTime = 0.5f;      // seconds a press is held still before it is a long press
 
@@ -219,6 +220,10 @@ private:
     int hook_ = 0;
     bool hasPosition_ = false;
     std::vector<RaycastResult> hits_;
+    // Where and when the interface was last walked for the pointer.
+    bool raycastValid_ = false;
+    Vector2 raycastAt_;
+    float raycastTime_ = 0;
 };
 
 }  // namespace engine

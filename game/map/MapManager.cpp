@@ -1,7 +1,6 @@
 #include "game/map/MapManager.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -75,10 +74,9 @@ std::string RoomCell::name() const {
 
 std::string MapManager::GenerateRandomString13() {
     static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device device;
-    engine::SeededRandom source(static_cast<int32_t>(device()));
+    // The shared source, like every other gameplay draw: unseeded in play, fixed by --rng-seed.
     std::string out;
-    for (int i = 0; i < 13; ++i) out += alphabet[size_t(source.Next(static_cast<int>(alphabet.size())))];
+    for (int i = 0; i < 13; ++i) out += alphabet[size_t(engine::Random::Range(0, static_cast<int>(alphabet.size())))];
     return out;
 }
 

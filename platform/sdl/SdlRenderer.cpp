@@ -114,6 +114,81 @@ const SdlRenderer::Texture& SdlRenderer::TextureFor(const std::string& file) {
     return textures_.emplace(file, t).first->second;
 }
 
+namespace {
+
+// A smooth noise of the picture's own coordinates (0..1 each way), in 0..1: value noise on a 9-cell
+// grid, with a finer octave so the burnt edge is ragged. The same for every picture and every run.
+float DissolveNoise(float u, float v) {
+    auto hash = [](int x, int y) {
+        uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+    };
+    auto octave = [&](float x, float y) {
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+        fx = fx * fx * (3 - 2 * fx);
+        fy = fy * fy * (3 - 2 * fy);
+        const float a = hash(x0, y0), b = hash(x0 + 1, y0), c = hash(x0, y0 + 1), d = hash(x0 + 1, y0 + 1);
+        return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+    };
+    // Mixed octaves bunch around a half: spread them out so the picture burns at an even pace.
+    const float n = octave(u * 9, v * 9) * 0.75f + octave(u * 31, v * 31) * 0.25f;
+    return std::clamp((n - 0.5f) * 1.9f + 0.5f, 0.0f, 0.999f);
+}
+
+constexpr int kDissolveSteps = 48;
+constexpr float kEmberBand = 0.08f;
+constexpr int kMinDissolveSide = 96;  // a tiny picture is burnt at this size, so the edge still shows
+
+}  // namespace
+
+const SdlRenderer::Texture& SdlRenderer::DissolvedTexture(const std::string& file, float fadeAmount) {
+    const int step = std::clamp(static_cast<int>(std::lround(fadeAmount * kDissolveSteps)), 0, kDissolveSteps);
+    const std::string key = file + "#dissolve" + std::to_string(step);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    Texture t;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* src = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (src) {
+        const int w = std::max(src->w, kMinDissolveSide), h = std::max(src->h, kMinDissolveSide);
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            // The threshold runs a band past 1 so that at 1 the whole picture is gone.
+            const float threshold = static_cast<float>(step) / kDissolveSteps * (1 + kEmberBand);
+            SDL_LockSurface(src);
+            SDL_LockSurface(out);
+            for (int y = 0; y < h; ++y) {
+                const auto* in = static_cast<const uint32_t*>(src->pixels) + (y * src->h / h) * (src->pitch / 4);
+                auto* row = static_cast<uint32_t*>(out->pixels) + y * (out->pitch / 4);
+                for (int x = 0; x < w; ++x) {
+                    uint32_t p = in[x * src->w / w];
+                    const float n = DissolveNoise((static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h);
+                    if (n < threshold - kEmberBand) {
+                        p = 0;
+                    } else if (n < threshold) {
+                        // The burning edge: ember on the picture's own alpha.
+                        p = (p & 0xff000000u) | 0x00e0642du;
+                    }
+                    row[x] = p;
+                }
+            }
+            SDL_UnlockSurface(out);
+            SDL_UnlockSurface(src);
+            t.texture = SDL_CreateTextureFromSurface(renderer_, out);
+            t.width = w;
+            t.height = h;
+            SDL_FreeSurface(out);
+        }
+        SDL_FreeSurface(src);
+    }
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    }
+    return textures_.emplace(key, t).first->second;
+}
+
 void SdlRenderer::Draw(const engine::RenderList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -166,7 +241,8 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
     }
     if (Area(p) < 0.25f) return;
     engine::Color tint = c.color;
-    tint.a *= 1 - std::clamp(c.fadeAmount, 0.f, 1.f);
+    // A picture dissolves through its noise; a plain colour has none and fades.
+    if (!c.sprite) tint.a *= 1 - std::clamp(c.fadeAmount, 0.f, 1.f);
     SDL_Color colour = ToSdl(tint);
 
     if (!c.sprite) {
@@ -181,12 +257,18 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
         }
         return;
     }
-    const Texture& t = TextureFor(c.sprite->file);
-    if (!t.texture) {
+    const Texture& whole = TextureFor(c.sprite->file);
+    if (!whole.texture) {
         DrawPlaceholder(c);
         return;
     }
-    engine::Rect uv = c.uv.width > 0 && c.uv.height > 0 ? c.uv : engine::Rect{0, 0, float(t.width), float(t.height)};
+    const Texture& t = c.fadeAmount > 0 ? DissolvedTexture(c.sprite->file, c.fadeAmount) : whole;
+    if (!t.texture) return;
+    engine::Rect uv = c.uv.width > 0 && c.uv.height > 0 ? c.uv : engine::Rect{0, 0, float(whole.width), float(whole.height)};
+    if (&t != &whole) {  // a dissolved copy may be drawn larger than the picture: its uv follows
+        const float sx = float(t.width) / float(whole.width), sy = float(t.height) / float(whole.height);
+        uv = {uv.x * sx, uv.y * sy, uv.width * sx, uv.height * sy};
+    }
     float u0 = uv.x / t.width, v0 = uv.y / t.height, u1 = (uv.x + uv.width) / t.width, v1 = (uv.y + uv.height) / t.height;
     SDL_SetTextureColorMod(t.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t.texture, colour.a);

@@ -39,6 +39,9 @@ private:
         bool opaque = false;  // no pixel of the image is see-through
     };
     const Texture& TextureFor(const std::string& file);
+    // The picture burnt away where its noise lies under the dissolve amount, with an ember edge; one
+    // texture per step of the amount (48 steps), made on first use.
+    const Texture& DissolvedTexture(const std::string& file, float fadeAmount);
     void DrawQuad(const engine::DrawCommand& c);
     void DrawText(const engine::DrawCommand& c);
     void DrawLine(const engine::DrawCommand& c);

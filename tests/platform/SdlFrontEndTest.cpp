@@ -304,10 +304,6 @@ TEST_F(SdlFrontEnd, SpritesShowTheirUvRectTintAndFade) {
     for (auto& c : gone.corners) c = c + Vector2{600, 400};
     gone.fadeAmount = 1;
     list.commands.push_back(gone);
-    DrawCommand halfGone = whole;
-    for (auto& c : halfGone.corners) c = c + Vector2{1200, 400};
-    halfGone.fadeAmount = 0.5f;
-    list.commands.push_back(halfGone);
     DrawCommand frosted = whole;  // "_Progress" 0.5: a glow over the lower half only
     Color grey{0.4f, 0.4f, 0.4f, 1};
     frosted.sprite = SpriteFile(TwoColourPng(grey, grey, "grey.png"));
@@ -325,11 +321,48 @@ TEST_F(SdlFrontEnd, SpritesShowTheirUvRectTintAndFade) {
     EXPECT_EQ(Green(At(canvas, 1280, 200)), 255);
     EXPECT_EQ(At(canvas, 120, 600), 0x000000ffu);
     EXPECT_EQ(At(canvas, 720, 600), kBackgroundPixel);
-    uint32_t half = At(canvas, 1320, 600);
-    EXPECT_NEAR(Green(half), (26 + 255) / 2, 3);
     EXPECT_GT(Blue(At(canvas, 120, 820)), 102 + 30);
     EXPECT_EQ(At(canvas, 120, 980), 0x666666ffu);
     EXPECT_TRUE(world.Errors().empty());
+}
+
+// "_FadeAmount" burns a picture away through its noise: whole pixels go (none is left half
+// transparent), more as the amount grows, with an ember edge between what is gone and what is left.
+TEST_F(SdlFrontEnd, APictureDissolvesThroughItsNoise) {
+    const std::string file = TwoColourPng();
+    struct Share {
+        int kept = 0, gone = 0, ember = 0, other = 0;
+    };
+    auto draw = [&](float fade) {
+        RenderList list;
+        list.clearColor = kBackground;
+        DrawCommand c = Quad(100, 100, 400, 400, Color::white());
+        c.sprite = SpriteFile(file);
+        c.fadeAmount = fade;
+        list.commands.push_back(c);
+        OffscreenCanvas canvas;
+        canvas.Draw(list);
+        Share s;
+        for (int y = 110; y < 490; y += 4)
+            for (int x = 110; x < 290; x += 4) {  // the green half
+                const uint32_t p = At(canvas, float(x), float(y));
+                if (p == 0x00ff00ffu) ++s.kept;
+                else if (p == kBackgroundPixel) ++s.gone;
+                else if (Red(p) > 150 && Blue(p) < 120) ++s.ember;
+                else ++s.other;
+            }
+        return s;
+    };
+    const Share none = draw(0), some = draw(0.3f), most = draw(0.8f), all = draw(1);
+    EXPECT_EQ(none.gone, 0);
+    EXPECT_GT(some.kept, some.gone);
+    EXPECT_GT(some.gone, 0);
+    EXPECT_GT(most.gone, most.kept);
+    EXPECT_GT(most.kept, 0);
+    EXPECT_GT(some.ember + most.ember, 0);
+    EXPECT_EQ(all.kept, 0);
+    // Only the linear filter's blend at a cell's border is neither kept, gone nor ember.
+    EXPECT_LT(some.other, (some.kept + some.gone) / 4);
 }
 
 // Opaque pictures skip blending; a picture with see-through pixels still blends at full alpha; a

@@ -130,6 +130,9 @@ TEST_F(EventSystemTest, HoveredObjectThatGoesInactiveIsLeftWithoutAnEvent) {
     EXPECT_EQ(TakeLog(), Strings{});  // A cannot hear; P is still under the pointer
     a->gameObject()->SetActive(true);
     w.Step();
+    // Under a still pointer the interface is looked at again a few times a second, not every frame.
+    EXPECT_EQ(TakeLog(), Strings{});
+    w.Play(w.frameSeconds() + 0.1);
     EXPECT_EQ(TakeLog(), Strings{"A:Enter"});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
@@ -22,6 +23,8 @@
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/MusicManager.h"
 #include "game/framework/UIManager.h"
+#include "game/rundata/GameDataMgr.h"
+#include "game/menus/ChosePanel.h"
 #include "game/menus/FadeController.h"
 #include "game/menus/FrozenController.h"
 #include "game/menus/LoadingBall.h"
@@ -108,6 +111,33 @@ TEST_F(Menus, TheStartMenuOpensItsPanelsAndTheEndButtonQuits) {
     EXPECT_FALSE(engine::Application::quitRequested());
     Tap("StartPanel", "EndBtn");
     EXPECT_TRUE(engine::Application::quitRequested());
+    for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+// The character's button begins the run with the starter values and deck, and the map follows half a
+// second later, with the menus gone.
+TEST_F(Menus, TheCharacterBeginsTheRunAndTheMapLoadsHalfASecondLater) {
+    auto& data = GameDataMgr::GetInstance();
+    data.SetMoney(7);
+    data.AddCardToPlayer("B_006", 2);  // left over from an earlier run
+    Tap("StartPanel", "StartBtn");
+    ASSERT_NE(Shown("ChosePanel"), nullptr);
+    Picture("character-choice");
+    Tap("ChosePanel", "Character1");
+    const double tapped = engine::Time::time;
+    EXPECT_EQ(data.GetMoney(), 100);
+    EXPECT_EQ(data.GetMaxHp(), 80);
+    EXPECT_EQ(data.GetInitialHp(), 80);
+    OrderedDic<int> starter{{data.prefix + "A_001", 5}, {data.prefix + "A_002", 4}, {data.prefix + "B_001", 1},
+                            {data.prefix + "B_002", 1}, {data.prefix + "B_003", 1}};
+    EXPECT_EQ(data.GetCardDic(), starter);
+    EXPECT_TRUE(w.Logged("Money:100"));  // the run store's print of the new run
+    ASSERT_TRUE(w.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Map"; }, 2));
+    EXPECT_NEAR(engine::Time::time - tapped, ChosePanel::kLoadDelay, 0.05);
+    EXPECT_EQ(Shown("ChosePanel"), nullptr);
+    EXPECT_EQ(Shown("StartPanel"), nullptr);
+    EXPECT_EQ(Shown("LoadingPanel"), nullptr);
+    w.Step(3);
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
 }
 
