@@ -7,7 +7,7 @@
 #include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
-// "大岩石猛撞": the faith save comes before the player's strength halves it.
+// "大岩石猛撞": the faith save comes before the player's 坚强 ("buff_strong") halves it.
 class Card_Middle_M_H_101_001 : public BaseCard {
 public:
     float atk = 20;

@@ -8,7 +8,8 @@
 #include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
 
-// "龟壳防御": 30 shield and a round of strength (two aimed).
+// "龟壳防御": 30 shield and a round of 坚强 (two aimed), which halves only monster strikes: on the
+// tortoise it is for show.
 class Card_Middle_M_H_103_001 : public BaseCard {
 public:
     int normalDef = 30;
