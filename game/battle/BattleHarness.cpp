@@ -45,9 +45,9 @@ void BattleHarness::SetUpRun() {
     auto& data = GameDataMgr::GetInstance();
     // A run brought in from outside (a test, a later menu) keeps its deck.
     if (data.GetCardDic().size() == 0) BeginNewRun();
-    // The reward ring: every collectible card of the normal tier there is, in a shuffled order.
+    // The reward ring: every collectible card there is, in a shuffled order.
     std::vector<std::string> offers;
-    for (int i = 1; i <= 21; ++i) {
+    for (int i = 1; i <= 42; ++i) {
         const std::string name = (i < 10 ? "B_00" : "B_0") + std::to_string(i);
         if (!engine::Resources::Locate(data.prefix + name, engine::AssetKind::Template).empty()) offers.push_back(name);
     }
@@ -64,15 +64,50 @@ void BattleHarness::LoadGroups() {
     if (auto* groups = holder ? holder->GetComponent<CommonMonsterGroups>() : nullptr) {
         groups->FillEncounter(encounter_);
         groupsLoaded_ = !encounter_.commonData.empty();
+        hardEnemies_ = encounter_.hardEnemies;
+        bossEnemies_ = encounter_.bossEnemies;
     }
     if (holder) engine::Destroy(holder);
 }
 
 void BattleHarness::Update() {
     using engine::KeyCode;
-    const KeyCode keys[] = {KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    const KeyCode keys[] = {KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4,
+                            KeyCode::Alpha5, KeyCode::Alpha6, KeyCode::Alpha7, KeyCode::Alpha8, KeyCode::Alpha9};
     for (int n = 0; n < 5; ++n)
         if (engine::Input::GetKeyDown(keys[n])) OpenBattle(n);
+    for (int n = 0; n < 4; ++n)
+        if (engine::Input::GetKeyDown(keys[5 + n])) OpenEncounter(Room::Hard, n);
+    if (engine::Input::GetKeyDown(KeyCode::Alpha9)) OpenEncounter(Room::Boss, -1);
+}
+
+void BattleHarness::OpenEncounter(Room room, int n) {
+    if (room == Room::Common || !groupsLoaded_) {
+        OpenBattle(room == Room::Common ? n : 0);
+        return;
+    }
+    auto& events = EventCenterMgr::GetInstance();
+    events.EventTrigger(EventName::ExitBattle);
+    if (room == Room::Hard) {
+        // The hard fill takes each encounter once per cycle: the others count as taken already.
+        encounter_.isCommonOrHard = 1;
+        encounter_.hardEnemies = hardEnemies_;
+        encounter_.hasShowHardEnemy.clear();
+        if (n >= 0 && n < 4)
+            for (int other = 0; other < 4; ++other)
+                if (other != n) encounter_.hasShowHardEnemy.push_back(other);
+    } else {
+        // The boss fill draws one of two slots: both hold the boss asked for.
+        encounter_.isCommonOrHard = 2;
+        const bool chosen = n >= 0 && n < static_cast<int>(bossEnemies_.size());
+        encounter_.bossEnemies = chosen ? std::vector{bossEnemies_[static_cast<size_t>(n)], bossEnemies_[static_cast<size_t>(n)]}
+                                        : bossEnemies_;
+    }
+    MapEncounterData::Current = &encounter_;
+    if (standIn) standIn->SetActive(false);
+    if (hint) hint->SetActive(false);
+    engine::Debug::Log(room == Room::Hard ? "试炼：困难怪物{0}" : "试炼：首领{0}", n);
+    events.EventTrigger(EventName::EnterBattle);
 }
 
 void BattleHarness::OpenBattle(int group) {

@@ -46,6 +46,22 @@ inline void StrikeFollowUps(Entity& self, float d) {
     self.HandleVampire();
 }
 
+// The strike of the cards that mark the monster (B_006's bleeding, B_033's fragility): electric
+// leakage reacts before the health drops, and the mark goes on after the hurt number.
+inline void MarkingStrike(Entity& self, float atk, const std::string& buffName, int level) {
+    Entity* target = self.Target();
+    if (!target) return;
+    const float d = self.ComputeFinalDamage(atk, target);
+    self.HandleLouDianBUFF();
+    target->SetCurHealth(target->curHealth() - d);
+    self.HandleLoseCoins();
+    self.HandleBothLoss(static_cast<int>(d));
+    self.HurtUITextShow(d, target->gameObject(), E_Type_NumColor::hurt);
+    target->AddOrIncreaseBuff(buffName, level);
+    self.HandleReflectDamage(1);
+    self.HandleVampire();
+}
+
 // A card object made from a template through the resource manager and named after its short id;
 // null (with a warning) when the template is missing.
 inline BaseCard* MakeCard(const std::string& path, const std::string& name) {

@@ -418,7 +418,9 @@ void Entity::HandleResumeHealth() {
 
 int Entity::HandleExtraDef() { return BuffLevel(BuffName::shield); }
 
+// Nothing charged, nothing done: a second copy's listener must not wipe what the first one set.
 void Entity::HandleCharging() {
+    if (chargingValue == 0) return;
     CardManager::Instance().zeroCardNum = chargingValue;
     AddOrIncreaseBuff(BuffName::charging, chargingValue);
     chargingValue = 0;
@@ -449,6 +451,28 @@ void Entity::AddDefWhenRoundOverAimed() {
     def += added;
     HurtUITextShow(added, gameObject(), E_Type_NumColor::def);
     EventCenterMgr::GetInstance().RemoveEventListener(EventName::RoundAdvanced, this, &Entity::AddDefWhenRoundOverAimed);
+}
+
+namespace {
+
+// Every registration of one handler of the owner's under the name (the center removes one at a time).
+template <class Method>
+void RemoveEveryRegistration(const char* name, Entity* owner, Method handler) {
+    auto& events = EventCenterMgr::GetInstance();
+    for (size_t before = events.ListenerCount(name); before > 0; before = events.ListenerCount(name)) {
+        events.RemoveEventListener(name, owner, handler);
+        if (events.ListenerCount(name) == before) break;
+    }
+}
+
+}  // namespace
+
+void Entity::EndBattleEffects() {
+    isZhanDouJiYi = false;
+    chargingValue = 0;
+    RemoveEveryRegistration(EventName::RoundAdvanced, this, &Entity::AddDefWhenRoundOver);
+    RemoveEveryRegistration(EventName::RoundAdvanced, this, &Entity::AddDefWhenRoundOverAimed);
+    RemoveEveryRegistration(EventName::RoundAdvanced, this, &Entity::HandleCharging);
 }
 
 // ------------------------------------------------------------------ timed attacks

@@ -109,6 +109,10 @@ public:
     // Round-end shield (battle memory).
     void AddDefWhenRoundOver();
     void AddDefWhenRoundOverAimed();
+    // What cards left listening on this combatant ends with the battle: a pending battle memory and
+    // the blood doctrine's charge, with their "回合加一" listeners. A combatant kept for the next
+    // battle starts it clean.
+    void EndBattleEffects();
 
     // Timed attacks.
     engine::Routine ExecuteMultipleAttack(BaseCard* card, Entity* target);
@@ -138,6 +142,10 @@ public:
     void MonsterStrikeAs(float atk, MonsterStrikeForm form);
     // The reduced strike: no coin theft; invincibility and strong are settled inline, before faith.
     void MonsterReducedStrike(float atk);
+    // Its two halves, for the cards that act right after the health change: from its reactions to the
+    // health change (returns the health the player lost), and both-loss, depressive, number, thorns.
+    int MonsterReducedStrikeDamage(float atk);
+    void MonsterReducedFollowUps(int r);
     // The multi strike: the hits of the card's IMultiHitAttack, then depressive and thorns once more.
     void MonsterMultiStrike(BaseCard* card);
     // A monster's own shield: exactly n (no "buff_shield" bonus), with or without its number.

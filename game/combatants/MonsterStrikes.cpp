@@ -53,8 +53,13 @@ void Entity::MonsterStrikeAs(float atk, MonsterStrikeForm form) {
 }
 
 void Entity::MonsterReducedStrike(float atk) {
+    if (!Target()) return;
+    MonsterReducedFollowUps(MonsterReducedStrikeDamage(atk));
+}
+
+int Entity::MonsterReducedStrikeDamage(float atk) {
     Entity* target = Target();
-    if (!target) return;
+    if (!target) return 0;
     HandleBlooddoctrine2();
     HandleHurtAddPercentage();
     HandleTemporaryPower();
@@ -69,6 +74,10 @@ void Entity::MonsterReducedStrike(float atk) {
     }
     const int r = static_cast<int>(TryFaithSurvive(target, static_cast<float>(x)));
     target->SetCurHealth(target->curHealth() - static_cast<float>(r));
+    return r;
+}
+
+void Entity::MonsterReducedFollowUps(int r) {
     HandleBothLoss(r);
     HandleDpressive();
     HurtUITextShow(static_cast<float>(r), LiveAtkTarget(), E_Type_NumColor::hurt);

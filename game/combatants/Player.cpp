@@ -40,6 +40,10 @@ void Player::Start() {
     auto& center = EventCenterMgr::GetInstance();
     center.AddEventListener(EventName::PlayerUseCard, this, &Player::HandleCardEffect);
     center.AddEventListener(EventName::PlayerAimTrigger, this, &Player::HandleAimEffecr);
+    // A player kept from one battle to the next (the harness keeps it) leaves each battle's card
+    // listeners behind, whether the battle closed or a new one opened over it.
+    center.AddEventListener(EventName::ExitBattle, this, &Entity::EndBattleEffects);
+    center.AddEventListener(EventName::EnterBattle, this, &Entity::EndBattleEffects);
 }
 
 void Player::Update() {

@@ -64,7 +64,7 @@ public:
     int maxTopCount = 12;
     int maxAdventureId = 9;
     std::vector<CardInterval> cardIntervals{{1, 17, 5}, {18, 29, 4}, {30, 38, 1}};
-    engine::Ref<CommonMonsterGroups> commonMonsterGroups;  // fills commonData and enemies
+    engine::Ref<CommonMonsterGroups> commonMonsterGroups;  // fills commonData, enemies, hardEnemies, bossEnemies
     std::vector<std::string> weightedCards;
 
     // 0 common, 1 hard, 2 shop with rest site, 3 adventure, 4 "Empty", 5 the final room, 6 hidden.

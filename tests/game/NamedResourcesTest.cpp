@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = TICKDECK_ASSET_DIR;
 
-// Named in code, made by the next cards (the middle and advanced tiers, the hard and boss monsters).
-// Each must be absent today; the test fails once one exists, so the list only ever shrinks.
-const std::set<std::string> kComingWithTheNextCards = {
-    "B_023", "B_024", "B_026", "B_030", "B_033", "B_037", "B_038", "M_H_3", "M_H_4", "M_B_1",
-    CardName::kAimOnlyClass, CardName::kSporeStrikeObject,
-};
-
 bool Exists(const std::string& path) {
     engine::Resources::SetRoot(kAssets);
     const fs::path file = engine::Resources::Locate(path, engine::AssetKind::Any);
@@ -67,13 +60,7 @@ std::set<std::string> PathsInCode() {
     return paths;
 }
 
-void Check(const std::string& name, bool exists) {
-    if (kComingWithTheNextCards.count(name)) {
-        EXPECT_FALSE(exists) << name << " exists now: take it off the list of what the next cards bring";
-    } else {
-        EXPECT_TRUE(exists) << name << " is named in code but missing";
-    }
-}
+void Check(const std::string& name, bool exists) { EXPECT_TRUE(exists) << name << " is named in code but missing"; }
 
 }  // namespace
 

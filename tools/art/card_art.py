@@ -575,6 +575,392 @@ def m108_003(c):  # 诱惑: a glinting coin that lures
     c.draw(ring(CX, CY, 56, 1.8, math.pi * 0.6, math.pi * 1.3), LILAC, 0.8)
 
 
+# ------------------------------------------------------------------ pieces of the middle and advanced tiers and the hard monsters
+
+def book(c, cx, cy, s, cover=BLOOD, marks=1):
+    """A bound book seen from the front, with marks on its cover."""
+    c.ink(box(cx + s * 0.06, cy + s * 0.04, s * 0.62, s * 0.8, s * 0.06), PAPER, 2.5)
+    c.ink(box(cx, cy, s * 0.62, s * 0.8, s * 0.06), cover, 3)
+    c.draw(box(cx - s * 0.5, cy, s * 0.06, s * 0.8), shade(cover, 0.3))
+    c.ink(drop(cx + s * 0.06, cy - s * 0.28, s * 0.2), RED_LIGHT, 1.8)
+    for k in range(marks):
+        x = cx + s * 0.06 + (k - (marks - 1) / 2) * s * 0.26
+        c.draw(box(x, cy + s * 0.38, s * 0.07, s * 0.16, 1.5), GOLD_LIGHT)
+
+
+def blob(c, cx, cy, s, col, crown=False):
+    """A slime: a soft dome with two dot eyes."""
+    body = union(ellipse(cx, cy + s * 0.25, s, s * 0.55), circle(cx, cy - s * 0.05, s * 0.7))
+    c.ink(subtract(body, box(cx, cy + s * 1.2, s * 1.2, s * 0.4)), col, 2.5)
+    c.draw(ellipse(cx - s * 0.35, cy - s * 0.3, s * 0.18, s * 0.1), WHITE, 0.7)
+    for sgn in (-1, 1):
+        c.draw(circle(cx + sgn * s * 0.28, cy + s * 0.05, s * 0.09), INK)
+    if crown:
+        c.ink(polygon([(cx - s * 0.4, cy - s * 0.7), (cx - s * 0.4, cy - s * 1.05), (cx - s * 0.2, cy - s * 0.85),
+                       (cx, cy - s * 1.1), (cx + s * 0.2, cy - s * 0.85), (cx + s * 0.4, cy - s * 1.05),
+                       (cx + s * 0.4, cy - s * 0.7)]), GOLD_LIGHT, 2)
+
+
+def shell(c, cx, cy, s, col=hexc('8a9a5b')):
+    """A tortoise's domed shell with its plates."""
+    c.ink(subtract(ellipse(cx, cy, s, s * 0.75), box(cx, cy + s * 0.55, s * 1.1, s * 0.3)), col, 3)
+    for dx in (-0.5, 0, 0.5):
+        c.draw(ring(cx + dx * s, cy - s * 0.05, s * 0.24, 1.8), shade(col, 0.35), 0.9)
+    c.draw(segment(cx - s * 0.95, cy + s * 0.25, cx + s * 0.95, cy + s * 0.25, 2), INK, 0.8)
+
+
+def thorn_ring(c, cx, cy, r, col=BROWN):
+    c.draw(ring(cx, cy, r, 3), col)
+    for k in range(10):
+        a = k * math.pi / 5
+        c.ink(polygon([(cx + math.cos(a - 0.12) * r, cy + math.sin(a - 0.12) * r),
+                       (cx + math.cos(a) * (r + 12), cy + math.sin(a) * (r + 12)),
+                       (cx + math.cos(a + 0.12) * r, cy + math.sin(a + 0.12) * r)]), col, 1.4)
+
+
+def thrusts(c, x0, x1, cy, n, gap, col=WHITE):
+    """Thrust lines of a rapier, each ending in a point."""
+    for k in range(n):
+        y = cy + (k - (n - 1) / 2) * gap
+        c.ink(polygon([(x0, y - 2.5), (x1 - 10, y - 2.5), (x1, y), (x1 - 10, y + 2.5), (x0, y + 2.5)]), col, 1.6)
+
+
+def buckler(c, cx, cy, r, col=SKY):
+    c.ink(circle(cx, cy, r), col, 3)
+    c.draw(ring(cx, cy, r * 0.7, 2), shade(col, 0.3), 0.8)
+    c.ink(circle(cx, cy, r * 0.25), GOLD_LIGHT, 2)
+
+
+def mask(c, cx, cy, s, col=WHITE):
+    c.ink(subtract(ellipse(cx, cy, s * 0.75, s), ellipse(cx, cy + s * 1.15, s * 0.5, s * 0.4)), col, 3)
+    for sgn in (-1, 1):
+        c.draw(ellipse(cx + sgn * s * 0.32, cy - s * 0.2, s * 0.16, s * 0.1), INK)
+        c.draw(segment(cx + sgn * s * 0.5, cy - s * 0.5, cx + sgn * s * 0.15, cy - s * 0.38, 2.2), INK)
+    c.draw(ring(cx, cy + s * 0.6, s * 0.3, 2.2, math.pi * 1.15, math.pi * 1.85), INK)
+
+
+def gear(c, cx, cy, r, col=GOLD):
+    teeth = union(*[box(cx + math.cos(k * math.pi / 4) * r, cy + math.sin(k * math.pi / 4) * r, r * 0.22, r * 0.22)
+                    for k in range(8)])
+    c.ink(subtract(union(circle(cx, cy, r), teeth), circle(cx, cy, r * 0.35)), col, 2.5)
+
+
+# ------------------------------------------------------------------ the middle tier
+
+def b_022(c):  # 战士护腕: a warrior's leather bracer with studs
+    cuff = polygon([(CX - 58, CY - 20), (CX + 30, CY - 28), (CX + 30, CY + 28), (CX - 58, CY + 20)])
+    c.ink(cuff, BROWN, 3)
+    for x in (CX - 38, CX + 10):
+        c.ink(box(x, CY, 6, 28, 2), PAPER_DARK, 1.8)
+    for x in (CX - 22, CX - 6):
+        for y in (CY - 10, CY + 10):
+            c.ink(circle(x, y, 3.5), GOLD_LIGHT, 1.2)
+    big_shield(c, CX + 60, CY - 6, 24, 30)
+
+
+def b_023(c):  # 蹂躏: a crushing blow paid in blood
+    c.ink(box(CX + 14, CY - 18, 40, 18, 5), GREY, 3)
+    c.ink(segment(CX + 14, CY, CX - 30, CY + 44, 5), BROWN, 2)
+    crack(c, [(CX - 70, CY + 40), (CX - 46, CY + 26), (CX - 30, CY + 38), (CX - 10, CY + 24)], 3)
+    drops(c, [(CX - 56, CY - 22), (CX + 66, CY + 26)], 8)
+
+
+def b_024(c):  # 血之礼赞: blood raised as an offering
+    cup(c, CX - 24, CY + 8, 36)
+    c.ink(heart(CX + 44, CY - 18, 16), RED, 2.5)
+    slash(c, CX + 20, CY + 40, CX + 72, CY - 2, 5, RED_LIGHT)
+
+
+def b_025(c):  # 燃烧之手: a hand in flames
+    fist(c, CX, CY + 20, 34)
+    for k, (dx, s) in enumerate(((-30, 14), (0, 20), (30, 14))):
+        c.ink(flame(CX + dx, CY - 26 + abs(dx) * 0.3, s), RED_LIGHT if k != 1 else GOLD_LIGHT, 2)
+
+
+def b_026(c):  # 狩猎笔记: the hunter's notes
+    scroll(c, CX - 28, CY + 2, 44)
+    for k in range(3):
+        c.draw(segment(CX - 46, CY - 18 + k * 14, CX - 10, CY - 18 + k * 14, 1.4), INK, 0.6)
+    c.ink(heart(CX + 44, CY + 10, 16), RED, 2.5)
+    arrow_up(c, CX + 44, CY - 26, 24, JADE_LIGHT)
+
+
+def b_027(c):  # 休养: rest
+    c.ink(moon(CX - 34, CY - 14, 22), hexc('e9e4c8'), 2.5)
+    z_letters(c, CX - 4, CY - 4, 14)
+    sprout(c, CX + 48, CY + 16, 24)
+
+
+def b_028(c):  # 苦痛面具: a mask of shared pain
+    mask(c, CX, CY, 38, WHITE)
+    for sgn in (-1, 1):
+        c.ink(arrow(CX + sgn * 46, CY + 10, CX + sgn * 82, CY + 10, 4), RED_LIGHT, 1.8)
+
+
+def b_029(c):  # 愠怒的反击: sullen anger waiting to strike back
+    face(c, CX - 26, CY + 4, 28, hexc('e8a98a'))
+    curved_arrow(c, CX + 44, CY + 4, 28, math.pi * 1.6, math.pi * 0.4, RED_LIGHT)
+
+
+def b_030(c):  # 攻守易型: sword and shield change places
+    draw_sword(c, CX - 40, CY + 40, 80, 10, -math.pi / 2 + 0.2)
+    big_shield(c, CX + 40, CY, 36, 46)
+    curved_arrow(c, CX, CY - 6, 58, math.pi * 1.15, math.pi * 1.85, GOLD_LIGHT, 5)
+    curved_arrow(c, CX, CY - 6, 58, math.pi * 0.15, math.pi * 0.85, GOLD_LIGHT, 5)
+
+
+def b_031(c):  # 战斗记忆: the fight remembered as a wall
+    hourglass(c, CX - 44, CY, 70, 0.2, 0.7)
+    big_shield(c, CX + 28, CY + 2, 50, 62, tint(SKY, 0.2))
+    drops(c, [(CX + 28, CY - 4)], 9)
+
+
+def b_032(c):  # 血盾术: a shield of blood
+    big_shield(c, CX, CY + 2, 60, 74, tint(RED, 0.35), GOLD_LIGHT)
+    drops(c, [(CX - 56, CY - 30), (CX + 58, CY - 24)], 7)
+
+
+def b_033(c):  # 践踏: a trampling hoof that cracks the ground
+    hoof(c, CX - 6, CY - 6, 36)
+    crack(c, [(CX - 70, CY + 40), (CX - 40, CY + 30), (CX - 20, CY + 44), (CX + 14, CY + 32), (CX + 40, CY + 46)], 3)
+    for x, y in ((CX + 56, CY - 20), (CX + 66, CY + 6)):
+        c.ink(polygon([(x, y), (x + 10, y + 4), (x + 4, y + 12)]), hexc('9aa3ad'), 1.6)
+
+
+# ------------------------------------------------------------------ the advanced tier
+
+def b_034(c):  # 血色圣经·上
+    book(c, CX - 16, CY + 2, 52, BLOOD, 1)
+    c.ink(flame(CX + 54, CY - 2, 16), RED_LIGHT, 2)
+
+
+def b_035(c):  # 血色圣经·中
+    book(c, CX - 16, CY + 2, 52, BLOOD, 2)
+    c.ink(bolt(CX + 54, CY, 26), GOLD_LIGHT, 2.2)
+
+
+def b_036(c):  # 血色圣经·下
+    book(c, CX - 16, CY + 2, 52, BLOOD, 3)
+    card_stack(c, CX + 54, CY + 8, 30)
+
+
+def b_037(c):  # 饕餮蚕食: the glutton's jaws
+    jaws(c, CX - 12, CY + 2, 36)
+    c.ink(heart(CX + 66, CY - 34, 10), RED, 2)
+    drops(c, [(CX + 64, CY + 24)], 8)
+
+
+def b_038(c):  # 清洗: a purge of six cuts
+    for k in range(6):
+        slash(c, CX - 78 + k * 28, CY - 34 + (k % 2) * 8, CX - 58 + k * 28, CY + 36 - (k % 2) * 8, 4.5, RED_LIGHT)
+
+
+def b_039(c):  # 爆发: every blade at once
+    c.ink(star(CX, CY, 30, 14, 10), GOLD_LIGHT, 2.5)
+    for a in (-2.2, -1.1, 1.1, 2.2):
+        draw_sword(c, CX + math.sin(a) * 34, CY - math.cos(a) * 30, 44, 7, a - math.pi / 2, w=2)
+
+
+def b_040(c):  # 不灭: the undying flame of faith
+    rings(c, CX, CY, (36, 48), GOLD_LIGHT, 2.5, 0.6)
+    c.ink(flame(CX, CY, 30), GOLD_LIGHT, 2.5)
+    c.ink(flame(CX, CY + 6, 16), WHITE, 1.6)
+
+
+def b_041(c):  # 圣骑士教诲: the paladin's lesson
+    scroll(c, CX + 36, CY + 4, 40)
+    draw_sword(c, CX - 36, CY + 46, 96, 12, -math.pi / 2)
+    arrow_up(c, CX + 36, CY - 2, 22, GOLD_LIGHT)
+
+
+def b_042(c):  # 血雷术: lightning called down by blood
+    c.ink(cloud(CX - 6, CY - 34, 34), PAPER_SHADE, 2.5)
+    c.ink(bolt(CX + 4, CY + 10, 34), RED_LIGHT, 2.5)
+    drops(c, [(CX - 56, CY + 26), (CX + 56, CY + 20)], 9)
+
+
+# ------------------------------------------------------------------ the boulder giant (M_H_1)
+
+def mh101_001(c):  # 大岩石猛撞
+    boulder(c, CX + 20, CY, 44)
+    rings(c, CX + 20, CY, (54,), GOLD, 3, 0.5)
+    speed_lines(c, CX - 34, CY - 24, 5, 46, 12)
+
+
+def mh101_002(c):  # 岩石强化
+    big_shield(c, CX - 56, CY + 20, 22, 28, STONE)
+    boulder(c, CX - 8, CY + 4, 38)
+    arrow_up(c, CX + 58, CY + 4, 40, GOLD_LIGHT)
+
+
+# ------------------------------------------------------------------ the slime trio (M_H_M1, M_H_M2, M_H_M3)
+
+FROST, VENOM, MUD = hexc('a9d8ea'), hexc('9cc45a'), hexc('9b7a52')
+
+
+def mhm1_001(c):  # 普通攻击
+    blob(c, CX - 28, CY + 14, 34, FROST)
+    slash(c, CX + 8, CY - 40, CX + 70, CY + 32, 6, SKY)
+
+
+def mhm1_002(c):  # 冰箭
+    c.ink(arrow(CX - 76, CY + 30, CX + 50, CY - 20, 6), ICE, 2.2)
+    snowflake(c, CX + 56, CY - 26, 20, WHITE, 5)
+    snowflake(c, CX + 56, CY - 26, 20, SKY, 2.5)
+
+
+def mhm1_003(c):  # 冰液喷射
+    blob(c, CX - 40, CY + 16, 28, FROST)
+    drops(c, [(CX + 6, CY - 10), (CX + 26, CY - 28), (CX + 40, CY + 2)], 7, ICE)
+    c.ink(box(CX + 60, CY + 20, 16, 22, 3), WHITE, 2)
+    snowflake(c, CX + 60, CY + 20, 10, SKY, 2.5)
+
+
+def mhm2_001(c):  # 普通攻击
+    blob(c, CX - 28, CY + 14, 34, VENOM)
+    slash(c, CX + 8, CY - 40, CX + 70, CY + 32, 6, POISON)
+
+
+def mhm2_002(c):  # 毒箭
+    c.ink(arrow(CX - 76, CY + 30, CX + 50, CY - 20, 6), POISON, 2.2)
+    drops(c, [(CX + 60, CY + 6), (CX + 44, CY + 26)], 8, POISON)
+
+
+def mhm2_003(c):  # 腐蚀液喷射: a festering spray
+    blob(c, CX - 40, CY + 16, 28, VENOM)
+    drops(c, [(CX + 10, CY - 16), (CX + 34, CY - 2), (CX + 20, CY + 22)], 8, hexc('d8c24a'))
+    c.ink(heart(CX + 62, CY - 24, 12), tint(RED, 0.2), 2)
+    crack(c, [(CX + 60, CY - 34), (CX + 64, CY - 24), (CX + 58, CY - 14)], 1.6)
+
+
+def mhm3_001(c):  # 撞击
+    blob(c, CX - 24, CY + 12, 36, MUD, crown=True)
+    rings(c, CX + 50, CY + 4, (14, 26), GOLD, 3, 0.6)
+    dizzy(c, CX + 50, CY - 30, 16)
+
+
+def mhm3_002(c):  # 粘液攻击: mud that slows
+    blob(c, CX - 36, CY + 14, 32, MUD, crown=True)
+    drops(c, [(CX + 10, CY - 14), (CX + 24, CY + 8)], 8, MUD)
+    hourglass(c, CX + 60, CY + 2, 56, 0.6, 0.2)
+
+
+# ------------------------------------------------------------------ the spiked tortoise (M_H_3)
+
+def mh103_001(c):  # 龟壳防御
+    shell(c, CX - 14, CY + 10, 56)
+    big_shield(c, CX + 60, CY - 10, 20, 26)
+
+
+def mh103_002(c):  # 胆怯: a frightened squeal
+    face(c, CX - 20, CY + 6, 28, hexc('b8c48a'))
+    drops(c, [(CX - 58, CY - 20)], 6, SKY)
+    for k in range(2):
+        c.draw(ring(CX + 14, CY - 2, 22 + k * 12, 2, -0.6, 0.6), INK, 0.55)
+
+
+def mh103_003(c):  # 你愿打我愿挨: take a blow, hide in the shell
+    fist(c, CX - 40, CY - 4, 26)
+    arrow_up(c, CX - 40, CY - 42, 18, RED_LIGHT)
+    shell(c, CX + 36, CY + 14, 40)
+
+
+def mh103_004(c):  # 懦夫攻击: nine nervous pokes behind thorns
+    thorn_ring(c, CX, CY + 2, 34)
+    for k in range(9):
+        a = k * 2 * math.pi / 9
+        c.draw(segment(CX + math.cos(a) * 52, CY + math.sin(a) * 40, CX + math.cos(a) * 64, CY + math.sin(a) * 48, 1.8), RED, 0.9)
+
+
+def mh103_005(c):  # 蜷缩修养: curled up to heal
+    shell(c, CX - 10, CY + 14, 50)
+    c.ink(heart(CX + 56, CY - 26, 12), JADE_LIGHT, 2)
+    z_letters(c, CX - 70, CY - 30, 12)
+
+
+# ------------------------------------------------------------------ the fencing master (M_H_4)
+
+def mh104_001(c):  # 连续刺击
+    thrusts(c, CX - 70, CX + 70, CY, 4, 18)
+
+
+def mh104_002(c):  # 盾反: the buckler turns the blow back
+    buckler(c, CX - 24, CY + 4, 38)
+    curved_arrow(c, CX + 30, CY + 4, 36, math.pi * 1.5, math.pi * 0.5, RED_LIGHT)
+
+
+def mh104_003(c):  # 华丽斩击: a showy slash
+    slash(c, CX - 70, CY + 34, CX + 70, CY - 34, 8, RED_LIGHT)
+    for x, y in ((CX - 40, CY - 30), (CX + 44, CY + 30), (CX + 8, CY - 44)):
+        c.ink(star(x, y, 9, 4, 4), GOLD_LIGHT, 1.6)
+
+
+def mh104_004(c):  # 观察: watching behind the buckler
+    buckler(c, CX + 34, CY + 10, 30)
+    eye(c, CX - 30, CY - 4, 22, INK)
+
+
+# ------------------------------------------------------------------ the bronze warden (M_B_1)
+
+BRONZE = hexc('b07a3a')
+
+
+def mb101_001(c):  # 维护秩序: six blows of order
+    scales(c, CX - 40, CY + 4, 40)
+    for k in range(6):
+        c.draw(segment(CX + 14 + (k % 3) * 22, CY - 28 + (k // 3) * 36, CX + 28 + (k % 3) * 22, CY - 12 + (k // 3) * 36, 2.4), RED, 0.9)
+
+
+def mb101_002(c):  # 强制驱除: driven out by force
+    c.ink(arrow(CX - 70, CY + 6, CX + 30, CY + 6, 9), BRONZE, 2.5)
+    figure(c, CX + 58, CY + 4, 34)
+    rings(c, CX + 30, CY + 6, (18,), GOLD, 3, 0.5)
+
+
+def mb101_003(c):  # 猛烈撞击
+    fist(c, CX + 10, CY, 40, BRONZE)
+    rings(c, CX + 10, CY, (52,), GOLD, 3, 0.5)
+    speed_lines(c, CX - 40, CY - 20, 4, 40, 12)
+
+
+def mb101_004(c):  # 瘫痪: a short circuit
+    gear(c, CX - 26, CY + 6, 30, BRONZE)
+    c.ink(bolt(CX + 40, CY - 2, 34), GOLD_LIGHT, 2.5)
+    for dx, dy in ((-60, -36), (10, -40), (66, 32)):
+        c.draw(polyline([(CX + dx, CY + dy), (CX + dx + 6, CY + dy + 8), (CX + dx - 2, CY + dy + 14)], 1.8, 0.8), SKY)
+
+
+def mb101_005(c):  # 重启: starting over
+    curved_arrow(c, CX, CY + 2, 40, math.pi * 0.2, math.pi * 1.8, JADE_LIGHT)
+    gear(c, CX, CY + 2, 18, BRONZE)
+
+
+# ------------------------------------------------------------------ the spore queen (M_B_2)
+
+def mb102_001(c):  # 孢子攻击
+    spores(c, CX - 20, CY + 4, 44)
+    slash(c, CX + 10, CY - 40, CX + 72, CY + 34, 6, POISON)
+
+
+def mb102_002(c):  # 孢子毒化: the spores ripen into poison
+    spores(c, CX - 30, CY + 10, 36)
+    c.ink(arrow(CX - 4, CY + 4, CX + 30, CY + 4, 5), PAPER_DARK, 2)
+    drops(c, [(CX + 52, CY - 6), (CX + 68, CY + 18)], 10, POISON)
+
+
+def mb102_003(c):  # 石化质: a skin of stone
+    mushroom(c, CX - 30, CY + 10, 36, STONE, PAPER_SHADE)
+    boulder(c, CX + 44, CY + 16, 24)
+    crack(c, [(CX - 40, CY - 16), (CX - 30, CY - 4), (CX - 38, CY + 4)], 1.8)
+
+
+def mb102_004(c):  # 致幻喷雾: a spray of dreams
+    mushroom(c, CX - 46, CY + 16, 28)
+    swirl(c, CX + 14, CY - 4, 30, LILAC, 2.0, 3)
+    swirl(c, CX + 56, CY + 14, 22, SKY, 2.0, 3)
+    eye(c, CX + 40, CY - 34, 10, PURPLE)
+
+
 CARDS = {  # card id -> (kind, picture)
     'A_001': ('Atk', a_001), 'A_002': ('Skill', a_002), 'B_001': ('Skill', b_001), 'B_002': ('Atk', b_002),
     'B_003': ('Prop', b_003), 'B_004': ('Prop', b_004), 'B_005': ('Skill', b_005), 'B_006': ('Atk', b_006),
@@ -599,7 +985,35 @@ CARDS = {  # card id -> (kind, picture)
     'Card_Normal_M_N_107_003': ('Atk', m107_003), 'Card_Normal_M_N_107_004': ('Skill', m107_004),
     'Card_Normal_M_N_108_001': ('Atk', m108_001), 'Card_Normal_M_N_108_002': ('Skill', m108_002),
     'Card_Normal_M_N_108_003': ('Atk', m108_003),
+    'B_022': ('Prop', b_022), 'B_023': ('Atk', b_023), 'B_024': ('Atk', b_024), 'B_025': ('Prop', b_025),
+    'B_026': ('Prop', b_026), 'B_027': ('Skill', b_027), 'B_028': ('Prop', b_028), 'B_029': ('Skill', b_029),
+    'B_030': ('Atk', b_030), 'B_031': ('Skill', b_031), 'B_032': ('Skill', b_032), 'B_033': ('Atk', b_033),
+    'B_034': ('Prop', b_034), 'B_035': ('Prop', b_035), 'B_036': ('Prop', b_036), 'B_037': ('Atk', b_037),
+    'B_038': ('Atk', b_038), 'B_039': ('Atk', b_039), 'B_040': ('Skill', b_040), 'B_041': ('Skill', b_041),
+    'B_042': ('Skill', b_042),
+    'Card_Middle_M_H_101_001': ('Atk', mh101_001), 'Card_Middle_M_H_101_002': ('Skill', mh101_002),
+    'Card_Normal_M_H_M1_102_001': ('Atk', mhm1_001), 'Card_Middle_M_H_M1_102_002': ('Atk', mhm1_002),
+    'Card_Middle_M_H_M1_102_003': ('Atk', mhm1_003),
+    'Card_Normal_M_H_M2_102_001': ('Atk', mhm2_001), 'Card_Middle_M_H_M2_102_002': ('Atk', mhm2_002),
+    'Card_Middle_M_H_M2_102_003': ('Atk', mhm2_003),
+    'Card_Middle_M_H_M3_102_001': ('Atk', mhm3_001), 'Card_Middle_M_H_M3_102_002': ('Atk', mhm3_002),
+    'Card_Middle_M_H_103_001': ('Skill', mh103_001), 'Card_Normal_M_H_103_002': ('Skill', mh103_002),
+    'Card_Middle_M_H_103_003': ('Skill', mh103_003), 'Card_Middle_M_H_103_004': ('Atk', mh103_004),
+    'Card_Middle_M_H_103_005': ('Skill', mh103_005),
+    'Card_Middle_M_H_104_001': ('Atk', mh104_001), 'Card_Middle_M_H_104_002': ('Skill', mh104_002),
+    'Card_Middle_M_H_104_003': ('Atk', mh104_003), 'Card_Middle_M_H_104_004': ('Skill', mh104_004),
+    'Card_Middle_M_B_101_001': ('Atk', mb101_001), 'Card_Middle_M_B_101_002': ('Atk', mb101_002),
+    'Card_Middle_M_B_101_003': ('Atk', mb101_003), 'Card_Middle_M_B_101_004': ('Skill', mb101_004),
+    'Card_Middle_M_B_101_005': ('Skill', mb101_005),
+    'Card_Middle_M_B_102_001': ('Atk', mb102_001), 'Card_Middle_M_B_102_002': ('Skill', mb102_002),
+    'Card_Middle_M_B_102_003': ('Skill', mb102_003), 'Card_Middle_M_B_102_004': ('Atk', mb102_004),
 }
+
+# The cards drawn second, after the normal tier and the common monsters. A card's paper grain is seeded
+# by its place in the order of drawing, the first ones sorted, these after them, so adding cards leaves
+# the pictures already there as they were.
+LATER = list(CARDS)[list(CARDS).index('B_022'):]
+SEED_ORDER = sorted(card_id for card_id in CARDS if card_id not in LATER) + LATER
 
 
 def card_art(card_id, seed):
@@ -614,7 +1028,7 @@ def build(out_root, only=None):
     written = []
     folder = os.path.join(out_root, 'Art/UI/Card/Art')
     os.makedirs(folder, exist_ok=True)
-    for k, card_id in enumerate(sorted(CARDS)):
+    for k, card_id in enumerate(SEED_ORDER):
         if only and card_id not in only:
             continue
         p = os.path.join(folder, card_id + '.png')

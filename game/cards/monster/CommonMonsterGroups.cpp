@@ -4,7 +4,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 
-REGISTER_COMPONENT(CommonMonsterGroups, FIELD(enemies), FIELD(commonData))
+REGISTER_COMPONENT(CommonMonsterGroups, FIELD(enemies), FIELD(commonData), FIELD(hardEnemies), FIELD(bossEnemies))
 
 namespace {
 
@@ -39,4 +39,6 @@ bool engine::FieldCodec<CommonData>::Read(const Json& value, CommonData& out, Fi
 void CommonMonsterGroups::FillEncounter(MapEncounterData& data) const {
     data.enemies = enemies;
     data.commonData = commonData;
+    if (!hardEnemies.empty()) data.hardEnemies = hardEnemies;
+    if (!bossEnemies.empty()) data.bossEnemies = bossEnemies;
 }

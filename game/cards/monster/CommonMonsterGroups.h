@@ -1,7 +1,8 @@
 #pragma once
-// The common monsters and their groups as authored content ("Prefabs/Monster/CommonMonsterGroups"):
-// the monster templates in the order the groups count them (1-based), and one CommonData per group
-// with its monsters in fighting order. The map scene copies them into its encounter data.
+// The monster rooms' encounters as authored content ("Prefabs/Monster/CommonMonsterGroups"): the
+// common monster templates in the order the groups count them (1-based) and one CommonData per group
+// with its monsters in fighting order; the hard encounters (slots 0-2 a hard monster alone, 3-5 the
+// trio fought in that order) and the two bosses. The map scene copies them into its encounter data.
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,11 @@ class CommonMonsterGroups : public engine::Behaviour {
 public:
     std::vector<std::shared_ptr<engine::Template>> enemies;
     std::vector<CommonData> commonData;
+    std::vector<std::shared_ptr<engine::Template>> hardEnemies;
+    std::vector<std::shared_ptr<engine::Template>> bossEnemies;
 
-    // Puts the groups and the monsters into the encounter data; the rest of it stays as it was.
+    // Puts the groups and the monsters into the encounter data (the hard and boss lists only when the
+    // asset has them); the rest of it stays as it was.
     void FillEncounter(MapEncounterData& data) const;
 };
 

@@ -79,19 +79,9 @@ REGISTER_CARD(Card_Normal_Atk_B_002, HandleCard_Normal_Atk_B_002, CardDispatch::
 
 // ------------------------------------------------------------------ B_006
 
-// Heavy strike and three rounds of bleeding; electric leakage reacts before the health drops.
+// Heavy strike and three rounds of bleeding.
 void HandleCard_Normal_Atk_B_006(Entity& self, Card_Normal_Atk_B_006& card) {
-    Entity* target = self.Target();
-    if (!target) return;
-    const float d = self.ComputeFinalDamage(static_cast<float>(card.atk), target);
-    self.HandleLouDianBUFF();
-    target->SetCurHealth(target->curHealth() - d);
-    self.HandleLoseCoins();
-    self.HandleBothLoss(static_cast<int>(d));
-    self.HurtUITextShow(d, target->gameObject(), E_Type_NumColor::hurt);
-    target->AddOrIncreaseBuff(card.buff_name_blood, 3);
-    self.HandleReflectDamage(1);
-    self.HandleVampire();
+    card_effects::MarkingStrike(self, static_cast<float>(card.atk), card.buff_name_blood, 3);
 }
 REGISTER_CARD(Card_Normal_Atk_B_006, HandleCard_Normal_Atk_B_006, CardDispatch::Attack)
 

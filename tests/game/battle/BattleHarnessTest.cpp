@@ -16,7 +16,7 @@ class BattleHarness : public ::testing::Test {
 protected:
     BattleHarness() {
         game_test::ResetServices();
-        engine::Random::InitState(7);
+        engine::Random::InitState(1);
         auto& data = GameDataMgr::GetInstance();
         data.SetMaxHp(80);
         data.SetInitialHp(80);

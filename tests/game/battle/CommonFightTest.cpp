@@ -45,7 +45,7 @@ TEST_P(CommonFight, TheScriptedPlayerFightsTheGroupToItsEnd) {
     for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
 }
 
-// The seeds are ones the script wins; it loses group 2 about one time in eight.
+// The seeds are ones the script wins; it loses group 2 about one time in ten.
 INSTANTIATE_TEST_SUITE_P(Groups, CommonFight,
                          ::testing::Values(FightCase{1, 11}, FightCase{2, 20}, FightCase{3, 33}, FightCase{4, 44}),
                          [](const auto& info) { return "Group" + std::to_string(info.param.group); });
@@ -59,7 +59,7 @@ TEST(CommonFightEnding, AFlightAndAKillBothKeepThePlayersHealthAndOfferTheReward
         unsigned seed;
         bool byFlight;
     };
-    for (const Case c : {Case{3, 2, true}, Case{1, 1, false}}) {  // seeds in which the player is hurt
+    for (const Case c : {Case{3, 2, true}, Case{1, 2, false}}) {  // seeds in which the player is hurt
         SCOPED_TRACE("group " + std::to_string(c.group));
         game_test::ResetServices();
         {
@@ -113,20 +113,14 @@ TEST_P(CommonFightSoak, EveryFightEnds) {
     double healthLeft = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        game_test::ResetServices();
-        {
-            battle_script::Fight f(GetParam(), static_cast<unsigned>(seed));
-            ASSERT_TRUE(f.Ready());
-            EXPECT_TRUE(f.Play()) << "neither side won; last log line: "
-                                  << (f.w.log().empty() ? "" : f.w.log().back().text);
-            for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
-            if (f.over && !f.died) {
-                ++wins;
-                rounds += f.rounds;
-                if (Player* player = f.player()) healthLeft += player->curHealth();
-            }
-        }
-        game_test::ResetServices();
+        const battle_script::FightRecord r = battle_script::PlayOnce({BattleHarness::Room::Common, GetParam()}, seed);
+        ASSERT_TRUE(r.ready);
+        EXPECT_TRUE(r.ended) << "neither side won; last log line: " << r.lastLine;
+        for (const std::string& e : r.errors) ADD_FAILURE() << e;
+        if (!r.won) continue;
+        ++wins;
+        rounds += r.rounds;
+        healthLeft += r.health;
     }
     std::printf("group %d: won %d of %d, health left %.1f of 80, %.1f rounds (means over the wins)\n", GetParam(),
                 wins, seeds, wins ? healthLeft / wins : 0.0, wins ? double(rounds) / wins : 0.0);

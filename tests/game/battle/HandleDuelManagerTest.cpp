@@ -123,9 +123,15 @@ TEST_F(HandleDuelTest, OneSidedCardsOutsidersPropsAndVanishedCardsRaiseNothingAn
 
 struct QueuedCard {
     std::string name;
-    const char* type;  // "Atk" strikes for 5, "Skill" shields 3 (6 aimed)
+    const char* type;  // "Atk" strikes for 5, "Skill" shields 3 (6 aimed); anything else is the card's class
     int consume;
 };
+
+const char* ClassOf(const QueuedCard& q) {
+    if (q.type == std::string("Atk")) return "Card_Normal_Atk_A_001";
+    if (q.type == std::string("Skill")) return "Card_Normal_Skill_A_002";
+    return q.type;
+}
 struct RoundCase {
     const char* title;
     std::vector<QueuedCard> playerQueue;
@@ -145,13 +151,11 @@ protected:
         for (int i = 0; i < kinds; ++i) {
             const QueuedCard& q = c.playerQueue[static_cast<size_t>(i)];
             // Six cards in all, so the whole deck is the hand.
-            PlayerCard(q.name, q.type == std::string("Atk") ? "Card_Normal_Atk_A_001" : "Card_Normal_Skill_A_002", q.consume,
-                       i == 0 ? 7 - kinds : 1);
+            PlayerCard(q.name, ClassOf(q), q.consume, i == 0 ? 7 - kinds : 1);
         }
         std::vector<std::string> group;
         for (const QueuedCard& q : c.monsterGroup) {
-            if (q.type == std::string("Atk")) MonsterAtk(q.name, q.consume);
-            else MonsterSkill(q.name, q.consume);
+            CardOfClass(q.name, ClassOf(q), q.consume);
             group.push_back(q.name);
         }
         MonsterTemplate({.name = "Duelist", .groups = {group}});
@@ -191,7 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"the monster's skill aims against the player's attack",
                   {{"PA2", "Atk", 2}}, {{"MS2", "Skill", 2}}, {"EnemyAimTrigger:MS2:aimed"}, 80, 0, 30, 1},
         RoundCase{"equal costs: nobody goes first, both take effect",
-                  {{"PA2", "Atk", 2}}, {{"MA2", "Atk", 2}}, {}, 75, 0, 25, 0}));
+                  {{"PA2", "Atk", 2}}, {{"MA2", "Atk", 2}}, {}, 75, 0, 25, 0},
+        // The fencing master's parry answers only an attack finished on the same tick: a block of 10 and
+        // a counter of 8 before the attack lands. Against a skill, or an attack a tick later, nothing.
+        RoundCase{"the parry against an attack on the same tick", {{"PA2", "Atk", 2}},
+                  {{"Parry", "Card_Middle_M_H_104_002", 2}}, {"EnemyAimTrigger:Parry:aimed"}, 72, 0, 30, 5},
+        RoundCase{"the parry against a skill on the same tick", {{"PS2", "Skill", 2}},
+                  {{"Parry", "Card_Middle_M_H_104_002", 2}}, {}, 80, 3, 30, 0},
+        RoundCase{"the parry against an attack a tick later", {{"PA3", "Atk", 3}},
+                  {{"Parry", "Card_Middle_M_H_104_002", 2}}, {}, 80, 0, 25, 0}));
 
 TEST_F(HandleDuelBattle, ThePlayersCardIsCollectedBeforeTheMonsterCardJudgesTheClash) {
     Begin({"", {{"PA3", "Atk", 3}}, {{"MA1", "Atk", 1}, {"MA2", "Atk", 2}}, {}, 0, 0, 0, 0});
@@ -213,5 +225,6 @@ TEST_F(HandleDuelBattle, ThePlayersCardIsCollectedBeforeTheMonsterCardJudgesTheC
     EXPECT_EQ(frames[3], frames[4]);
     events.RemoveEventListeners(&owner);
 }
+
 
 }  // namespace

@@ -306,17 +306,31 @@ TEST_F(MonsterCards, ToadstoolLeavesAHallucinationPerUnplayedCard) {
     EXPECT_TRUE(w.Errors().empty());
 }
 
+// Every monster of the game, common, hard and boss: health, pick, its own cards in groups that fit a
+// round, and the buffs its name gives it.
 TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
     struct Case {
         const char* name;
         int minValue, maxValue;
         bool isRandom;
-        const char* family;
+        const char* family;  // every card of its groups holds this in its class name
+        Buffs starting = {};
     };
     const Case cases[] = {
-        {"M_N_1", 36, 42, true, "101"}, {"M_N_2", 30, 36, true, "102"}, {"M_N_3", 32, 37, false, "103"},
-        {"M_N_4", 24, 29, true, "104"}, {"M_N_5", 34, 40, true, "105"}, {"M_N_6", 26, 30, true, "106"},
-        {"M_N_7", 38, 43, true, "107"}, {"M_N_8", 30, 36, false, "108"},
+        {"M_N_1", 36, 42, true, "_M_N_101_"}, {"M_N_2", 30, 36, true, "_M_N_102_"}, {"M_N_3", 32, 37, false, "_M_N_103_"},
+        {"M_N_4", 24, 29, true, "_M_N_104_", {{"buff_hallucinogenic", 1}}},
+        {"M_N_5", 34, 40, true, "_M_N_105_", {{"buff_collect", 1}}},
+        {"M_N_6", 26, 30, true, "_M_N_106_", {{"buff_petrochemical", 3}}},
+        {"M_N_7", 38, 43, true, "_M_N_107_"},
+        {"M_N_8", 30, 36, false, "_M_N_108_", {{"buff_losecoins", 99}, {"buff_treasure", 1}}},
+        {"M_H_1", 60, 66, false, "_M_H_101_"},
+        {"M_H_M1", 26, 30, true, "_M_H_M1_102_"},
+        {"M_H_M2", 26, 30, true, "_M_H_M2_102_"},
+        {"M_H_M3", 28, 32, true, "_M_H_M3_102_"},
+        {"M_H_3", 44, 50, true, "_M_H_103_", {{"buff_thorns_of_retaliation", 2}}},
+        {"M_H_4", 104, 112, true, "_M_H_104_", {{"buff_guidance", 1}, {"buff_fragile", 99}}},
+        {"M_B_1", 150, 160, false, "_M_B_101_", {{"buff_aging", 1}}},
+        {"M_B_2", 110, 120, true, "_M_B_102_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,13 +345,14 @@ TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
         EXPECT_EQ(static_cast<int>(m->cardGroups.size()), m->cardNum);
         EXPECT_NE(m->healthBar, nullptr);
         EXPECT_EQ(m->gameObject()->tag, "Enemy");
+        for (const auto& [buff, level] : c.starting) EXPECT_EQ(Stack(m, buff), level) << buff;
         // Every group holds the family's own cards and fits one round of six ticks.
         for (const CardGroup& group : m->cardGroups) {
             int cost = 0;
             ASSERT_FALSE(group.cards.empty());
             for (const auto& card : group.cards) {
                 ASSERT_NE(card, nullptr);
-                EXPECT_EQ(card->name.substr(0, 19), std::string("Card_Normal_M_N_") + c.family);
+                EXPECT_NE(card->name.find(c.family), std::string::npos) << card->name;
                 const BaseCard* proto = CardManager::Instance().CardOf(card);
                 ASSERT_NE(proto, nullptr);
                 cost += proto->consume;

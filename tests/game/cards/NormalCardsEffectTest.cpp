@@ -1,7 +1,6 @@
 // The normal tier's player cards taking effect: each made from its real template and sent through the
 // player's dispatchers against an opponent tagged "Enemy".
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,56 +9,16 @@
 #include "game/buffs/BaseBuff.h"
 #include "game/cards/BaseCard.h"
 #include "game/cards/CardDispatch.h"
-#include "game/combatants/CombatFixture.h"
+#include "game/cards/PlayerCardFixture.h"
 #include "game/combatants/Monster.h"
 
 namespace {
 
 using Buffs = OrderedDic<int>;  // in the order the stacks were gained
 
-std::string CardPath(const std::string& id) {
-    return id == "B_029_1" ? "Prefabs/Card/B_029_1" : "Prefabs/Card/Normal/" + id;
-}
-
-std::string Joined(const std::vector<std::string>& items) {
-    std::ostringstream out;
-    for (size_t i = 0; i < items.size(); ++i) out << (i ? " " : "") << items[i];
-    return out.str();
-}
-
 }  // namespace
 
-class NormalCardEffects : public CombatTest {
-protected:
-    NormalCardEffects() {
-        clock = engine::GameObject::Create("Clock")->AddComponent<TimeManager>();
-        hand = engine::GameObject::Create("CardContainer");
-    }
-    ~NormalCardEffects() override {
-        if (TimeManager::Instance == clock) TimeManager::Instance = nullptr;
-    }
-
-    // A player's card object from the card's own template, started.
-    BaseCard* Card(const std::string& id) {
-        auto tpl = engine::Resources::Load<engine::Template>(CardPath(id));
-        if (!tpl) return nullptr;
-        engine::GameObject* obj = engine::Instantiate(tpl);
-        obj->name = id;
-        auto* card = obj->GetComponent<BaseCard>();
-        card->isPlayer = true;
-        w.Step(1);
-        return card;
-    }
-
-    // Through the ordinary dispatch, or the priority dispatch as the winner of the aim rule.
-    static void Dispatch(BaseCard* card, bool aimed) {
-        card->aimedTrigger = aimed;
-        EventCenterMgr::GetInstance().EventTrigger<BaseCard*>(aimed ? "PlayerAimTrigger" : "PlayerUseCard", card);
-    }
-
-    TimeManager* clock = nullptr;
-    engine::GameObject* hand = nullptr;
-};
+class NormalCardEffects : public PlayerCardTest {};
 
 TEST_F(NormalCardEffects, EachCardAgainstAPlainOpponent) {
     struct Case {
@@ -128,7 +87,7 @@ TEST_F(NormalCardEffects, EachCardAgainstAPlainOpponent) {
 
         Dispatch(card, c.aimed);
         if (c.numbers) {
-            EXPECT_EQ(Joined(Numbers()), c.numbers);
+            EXPECT_EQ(ShownNumbers(), c.numbers);
         }
         w.Play(1);  // the multi-strike cards hit 0.15 s apart
 

@@ -284,10 +284,10 @@ TEST_F(MapSceneTest, KeyNShowsTheEpisodesWithTheMapsDisplayAndKeyMTakesThemAway)
 // a click and left as a player leaves it, until the boss falls and the closing text is typed.
 TEST_F(MapSceneTest, AWholeWalkFromTheTopToTheBossEndsInTheClosingText) {
     Open("ABC", 400);
-    // Plain strikes, so the scripted player ends every fight in a few rounds.
+    // The deck the scripted player brings to a boss, so it wins the hard rooms and the boss too.
     auto& data = GameDataMgr::GetInstance();
     data.ClearPlayerData();
-    data.AddCardToPlayer("A_001", 14);
+    for (const auto& [name, count] : battle_script::BossDeck()) data.AddCardToPlayer(name, count);
     w.Play(3.6);
     const auto route = Route();
     ASSERT_GE(route.size(), 12u);

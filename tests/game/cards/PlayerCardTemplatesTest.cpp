@@ -1,5 +1,5 @@
-// The normal tier's card templates and what the classes make of them: kind, texts, flags, dispatch
-// entries, and the three cards that fly to the show area instead of the monster.
+// The player's card templates, of every tier, and what the classes make of them: kind, tier, texts,
+// flags, dispatch entries, and the three cards that fly to the show area instead of the monster.
 #include <string>
 
 #include "engine/resources/Resources.h"
@@ -8,7 +8,7 @@
 #include "game/cards/CardDispatch.h"
 #include "game/combatants/CombatFixture.h"
 
-class NormalCardTemplates : public CombatTest {
+class PlayerCardTemplates : public CombatTest {
 protected:
     BaseCard* Make(const std::string& path, const std::string& id, bool start = true) {
         auto tpl = engine::Resources::Load<engine::Template>(path);
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(NormalCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
+TEST_F(PlayerCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
     enum Entry { None, Plain, Aimed };
     struct Case {
         const char* id;
@@ -61,7 +61,32 @@ TEST_F(NormalCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
         {"B_029_1", "Card_Normal_Atk_B_029_1", K::atkCard, Plain, false, false, false, "反击", "反击：造成1点伤害*2"},
         {"U_003", "Card_Normal_Omen_U_003", K::Omen, None, false, true, true, nullptr, "出现在手卡中自动加入出牌区顶层，消耗"},
         {"U_007", "Card_Normal_Omen_U_007", K::Omen, None, false, true, true, "冻伤", "抽到后自动加入出牌区顶层"},
+        // The middle and advanced tiers (their tier is read off the class name).
+        {"B_022", "Card_Middle_Prop_B_022", K::propCard, Plain, false, true, false, "战士护腕", "获得皮实2，消耗"},
+        {"B_023", "Card_Middle_Atk_B_023", K::atkCard, Plain, false, false, false, "蹂躏", "失去10点生命，造成30点伤害"},
+        {"B_024", "Card_Middle_Atk_B_024", K::atkCard, Plain, false, false, false, "血之礼赞", "造成当前失去生命值1/3的伤害，并回复5点生命"},
+        {"B_025", "Card_Middle_Prop_B_025", K::propCard, Plain, false, true, false, "燃烧之手", "获得力量3，获得燃烧1，消耗"},
+        {"B_026", "Card_Middle_Prop_B_026", K::propCard, Plain, false, true, false, "狩猎笔记",
+         "房间战斗结束后，若剩余血量大于最大生命1/2，最大生命上限+3，消耗"},
+        {"B_027", "Card_Middle_Skill_B_027", K::effectCard, Aimed, false, true, false, "休养", "休养：随机清除一层buff，消耗"},
+        {"B_028", "Card_Middle_Prop_B_028", K::propCard, Plain, false, true, false, "苦痛面具", "获得两败俱伤1"},
+        {"B_029", "Card_Middle_Skill_B_029", K::effectCard, Aimed, false, false, false, "愠怒的反击", "获得压抑1"},
+        {"B_030", "Card_Middle_Atk_B_030", K::atkCard, Plain, false, false, false, "攻守易型", "造成5点伤害，力量值和皮实值进行交换"},
+        {"B_031", "Card_Middle_Skill_B_031", K::effectCard, Aimed, false, false, false, nullptr, "在回合结束获得当前回合损失生命值的护盾值"},
+        {"B_032", "Card_Middle_Skill_B_032", K::effectCard, Aimed, false, false, false, nullptr, "获得血盾转化1"},
+        {"B_033", "Card_Middle_Atk_B_033", K::atkCard, Plain, false, false, false, "践踏", "对目标造成8点伤害，并给与脆弱2"},
+        {"B_034", "Card_Advanced_Prop_B_034", K::propCard, Plain, false, true, false, "血色圣经·上", "获得血色教义1，消耗"},
+        {"B_035", "Card_Advanced_Prop_B_035", K::propCard, Plain, false, true, false, "血色圣经·中", "获得血色教条1，消耗"},
+        {"B_036", "Card_Advanced_Prop_B_036", K::propCard, Plain, false, true, false, "血色圣经·下", "获得血色教章1，消耗"},
+        {"B_037", "Card_Advanced_Atk_B_037", K::atkCard, Plain, false, true, false, "饕餮蚕食", "造成15点伤害，未被格挡部分转换为生命值"},
+        {"B_038", "Card_Advanced_Atk_B_038", K::atkCard, Plain, false, true, false, "清洗", "造成2点伤害6次"},
+        {"B_039", "Card_Advanced_Atk_B_039", K::atkCard, Plain, false, true, false, "爆发", "将弃牌堆里的所有攻击牌打出，获得一蹶不振1，消耗"},
+        {"B_040", "Card_Advanced_Skill_B_040", K::effectCard, Aimed, false, true, false, "不灭", "获得信仰1"},
+        {"B_041", "Card_Advanced_Skill_B_041", K::effectCard, Aimed, false, true, false, "圣骑士教诲", "获得巩固2"},
+        {"B_042", "Card_Advanced_Skill_B_042", K::effectCard, Aimed, false, true, false, "血雷术", "获得血雷召唤1，消耗"},
     };
+    MakePlayer();
+    MakeMonster();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string id = c.id;
@@ -79,7 +104,11 @@ TEST_F(NormalCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
         EXPECT_EQ(CardDispatch::ClassNameOf(card), c.className);
         EXPECT_EQ(card->cardName, id);
         EXPECT_EQ(card->cardType, c.kind);
-        EXPECT_EQ(card->cardUIType, E_Type_PowerUI::normal);
+        const std::string cls = c.className;
+        const auto tier = cls.rfind("Card_Middle_", 0) == 0     ? E_Type_PowerUI::middle
+                          : cls.rfind("Card_Advanced_", 0) == 0 ? E_Type_PowerUI::advanced
+                                                                : E_Type_PowerUI::normal;
+        EXPECT_EQ(card->cardUIType, tier);
         EXPECT_EQ(card->isInherent, c.inherent);
         EXPECT_EQ(card->isConsumables, c.consumable);
         EXPECT_EQ(card->isBlocked, c.blocked);
@@ -103,6 +132,13 @@ TEST_F(NormalCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
             EXPECT_EQ(entry->takesAimed(), c.entry == Aimed);
             EXPECT_EQ(entry->isAttack, c.kind == K::atkCard);
         }
+        if (c.kind == K::propCard) {
+            // A prop takes part in no clash: the priority dispatch knows no effect for it.
+            w.ClearLog();
+            card->aimedTrigger = true;
+            EventCenterMgr::GetInstance().EventTrigger<BaseCard*>("PlayerAimTrigger", card);
+            EXPECT_TRUE(w.Logged(id + "未生效"));
+        }
     }
     EXPECT_EQ(Make("Prefabs/Card/B_029_1", "B_029_1")->consume, 0);
     EXPECT_TRUE(w.Errors().empty());
@@ -110,7 +146,7 @@ TEST_F(NormalCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
 
 // The two middle-tier omens that common monsters leave behind: played, they do nothing but leave the
 // deck, so neither dispatcher knows them.
-TEST_F(NormalCardTemplates, TheMonstersMiddleTierOmensAreBlockedConsumablesWithoutAnEffect) {
+TEST_F(PlayerCardTemplates, TheMonstersMiddleTierOmensAreBlockedConsumablesWithoutAnEffect) {
     struct Case {
         const char* id;
         const char* className;
@@ -143,7 +179,7 @@ TEST_F(NormalCardTemplates, TheMonstersMiddleTierOmensAreBlockedConsumablesWitho
 
 // A paid card of the three with their own display flies into the show area and goes 1 s after it
 // resolved; the counter card never resolves by countdown at all.
-TEST_F(NormalCardTemplates, OwnDisplayCardsFlyToTheShowAreaAndLinger) {
+TEST_F(PlayerCardTemplates, OwnDisplayCardsFlyToTheShowAreaAndLinger) {
     struct Case {
         const char* id;
         const char* log;
@@ -183,7 +219,7 @@ TEST_F(NormalCardTemplates, OwnDisplayCardsFlyToTheShowAreaAndLinger) {
     }
 }
 
-TEST_F(NormalCardTemplates, CounterCardNeverResolvesByCountdown) {
+TEST_F(PlayerCardTemplates, CounterCardNeverResolvesByCountdown) {
     MakePlayer();
     Entity* monster = MakeMonster();
     BaseCard* card = Make("Prefabs/Card/B_029_1", "B_029_1");
