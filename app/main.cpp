@@ -150,7 +150,8 @@ void BuildFrame(engine::RenderList& list) {
 
 }  // namespace
 
-// Plays the runs headless and prints a line for each; 0 when every run came to its end.
+// Plays the runs headless and prints a line for each; 0 when every run came to its end without an
+// error line.
 int Autoplay(const Options& o) {
     std::FILE* transcript = o.transcript.empty() ? nullptr : std::fopen(o.transcript.c_str(), "w");
     if (!o.transcript.empty() && !transcript) {
@@ -165,7 +166,7 @@ int Autoplay(const Options& o) {
         const autoplay::RunRecord run =
             autoplay::PlayRun(seed, o.runs == 1 ? o.seed : std::string(), o.seconds >= 0 ? o.seconds : 6 * 3600.0);
         const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-        if (!run.ended) ++stuck;
+        if (!run.ended || !run.errors.empty()) ++stuck;
         std::printf("run %d %s wall-ms %.0f%s\n", k + 1, run.Line().c_str(), wallMs,
                     run.ended ? "" : (" last: " + run.lastAction).c_str());
         std::fflush(stdout);
