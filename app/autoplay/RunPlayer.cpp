@@ -174,6 +174,9 @@ void RunPlayer::Step() {
 }
 
 bool RunPlayer::OnStartScene() {
+    // Back at the start menu once the map was reached: the run is over. Without the closing text it
+    // ended in a death, whether or not the player saw the figure fall (it may go while a tap is under way).
+    if (result_ == RunResult::Running && !seedName_.empty()) result_ = RunResult::Died;
     if (result_ != RunResult::Running) {
         backAtStart_ = true;
         lastAction_ = "back at the start menu";
@@ -236,15 +239,64 @@ bool RunPlayer::InBattle() {
     return true;
 }
 
+// The first of the named buttons below `root` that can be pressed, or null.
+engine::GameObject* PressableButton(engine::GameObject* root, std::initializer_list<const char*> names) {
+    if (!Active(root)) return nullptr;
+    for (const char* name : names)
+        for (auto* button : root->GetComponentsInChildren<engine::Button>())
+            if (button->gameObject()->name == name && Active(button->gameObject()) && button->IsInteractable())
+                return button->gameObject();
+    return nullptr;
+}
+
 bool RunPlayer::InRoomView() {
     auto* exits = engine::World::Current().FindObjectOfType<MapToRoom>();
     if (!exits) return false;
+    auto& data = GameDataMgr::GetInstance();
+    const float share = data.GetMaxHp() > 0 ? static_cast<float>(data.GetInitialHp()) / static_cast<float>(data.GetMaxHp()) : 1;
+    // The free removal an event gives: a starter strike goes (or the first card), confirmed.
+    if (BasePanel* removal = ShownPanel("DeleteCardsPanelOther")) {
+        if (TapObject(PressableButton(removal->gameObject(), {"SureDeletBtn"}), "remove the card")) return true;
+        engine::GameObject* pick = nullptr;
+        for (BaseCard* card : removal->gameObject()->GetComponentsInChildren<BaseCard>())
+            if (Active(card->gameObject()) && (!pick || card->cardName == "A_001")) pick = card->gameObject();
+        if (TapObject(pick, "choose the card to remove")) return true;
+        TapObject(PressableButton(removal->gameObject(), {"DeletCloseBtn"}), "close the removal");
+        return true;
+    }
+    // What the player does not use yet is closed again.
+    for (const char* panel : {"DeleteCardsPanel", "MerchantPanel"})
+        if (BasePanel* shown = ShownPanel(panel)) {
+            TapObject(PressableButton(shown->gameObject(), {"NotDeletBtn", "DeletCloseBtn", "QuitBtn", "CloseBtn"}),
+                      std::string("close the ") + panel);
+            return true;
+        }
+    // The rest site: a partial heal when hurt, once a visit, then back.
+    if (BasePanel* rest = ShownPanel("RestPanel")) {
+        if (!restedThisVisit_) {
+            restedThisVisit_ = true;
+            if (share < 1)
+                if (engine::GameObject* heal = PressableButton(rest->gameObject(), {"SomeHpBtn"}); TapObject(heal, "rest"))
+                    return true;
+        }
+        if (TapObject(PressableButton(rest->gameObject(), {"ReturnBtn"}), "leave the rest site")) return true;
+        return true;
+    }
+    if (engine::GameObject* shop = engine::GameObject::Find("ShoreInBack"); Active(shop) && !restedThisVisit_ && share < 0.7f &&
+                                                                            data.GetMoney() > 30)
+        if (TapObject(PressableButton(shop, {"RestBtn"}), "go to the rest site")) return true;
+    // An event: the first option it allows, once; then the exit.
+    if (engine::GameObject* event = engine::GameObject::Find("AdventureInBack"); Active(event) && !choseThisVisit_) {
+        choseThisVisit_ = true;
+        if (TapObject(PressableButton(event, {"btnOption1", "btnOption2", "btnOption3"}), "an event's option")) return true;
+    }
     for (auto& button : exits->exitButtons)
         if (Active(button) && TapObject(button->gameObject(), "leave the room")) return true;
     return false;
 }
 
 bool RunPlayer::OnMap() {
+    restedThisVisit_ = choseThisVisit_ = false;
     if (seedName_.empty())
         if (MapManager* map = MapManager::Instance()) seedName_ = map->seedName;
     std::vector<engine::GameObject*> pulsing;

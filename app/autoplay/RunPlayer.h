@@ -78,6 +78,7 @@ private:
     int rooms_ = 0;
     int rounds_ = 0;
     int floorsWalked_ = 0;
+    bool restedThisVisit_ = false, choseThisVisit_ = false;
     double seconds_ = 0;
     std::string seedName_;
     std::string lastAction_;
