@@ -225,10 +225,18 @@ bool RunPlayer::InBattle() {
 
     TimeManager* clock = TimeManager::Instance;
     if (!clock || !(clock->planCard || clock->isEnemyDie)) return true;  // the round plays
+    // Each card is tapped once a planning phase: one a tap did not queue (covered, or refused) is left.
+    if (clock->round != tappedRound_ || screen != tappedScreen_.get()) {
+        tappedThisRound_.clear();
+        tappedRound_ = clock->round;
+        tappedScreen_ = screen;
+    }
     if (clock->planCard && clock->curPower < clock->oneRoundLimit) {
         for (auto& ref : CardManager::Instance().GetCards()) {
             BaseCard* card = ref.get();
             if (!card || card->isSelected || card->isFrozen || card->consume == 0) continue;
+            if (std::find(tappedThisRound_.begin(), tappedThisRound_.end(), card) != tappedThisRound_.end()) continue;
+            tappedThisRound_.push_back(card);
             if (TapObject(card->gameObject(), "the card " + card->cardName)) return true;
         }
     }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -79,6 +81,10 @@ private:
     int rounds_ = 0;
     int floorsWalked_ = 0;
     bool restedThisVisit_ = false, choseThisVisit_ = false;
+    // The cards tapped in this planning phase (of this battle screen's round).
+    std::vector<const void*> tappedThisRound_;
+    int tappedRound_ = -1;
+    engine::Ref<engine::Behaviour> tappedScreen_;
     double seconds_ = 0;
     std::string seedName_;
     std::string lastAction_;
