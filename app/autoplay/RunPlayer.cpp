@@ -45,6 +45,9 @@ constexpr int kDragSteps = 8;
 // Frames to leave after a tap before the next look, and after a room's tap (its view opens 1.25 s later).
 constexpr int kAfterTap = 2;
 constexpr int kAfterRoom = 100;
+// Frames between looks while nothing is to be done (the ticks run, a view opens): a person glances,
+// and a look walks the scene.
+constexpr int kIdleLook = 5;
 
 bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy() && !go->IsPendingDestroy(); }
 template <class T>
@@ -60,6 +63,18 @@ engine::Vector2 CentreOf(engine::GameObject* go) {
     engine::Vector3 c[4];
     rect->GetWorldCorners(c);
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+// Where a person taps a card of the fanned hand: near its left edge, the part its right-hand
+// neighbour (drawn over it) leaves showing.
+engine::Vector2 VisiblePartOfHandCard(engine::GameObject* go) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    if (!rect) return {-1, -1};
+    engine::Vector3 c[4];
+    rect->GetWorldCorners(c);  // bottom-left, top-left, top-right, bottom-right
+    const engine::Vector2 leftMid{(c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2};
+    const engine::Vector2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    return leftMid + (centre - leftMid) * 0.2f;
 }
 
 BasePanel* ShownPanel(const std::string& name) {
@@ -158,6 +173,11 @@ void RunPlayer::Step() {
         return;
     }
     if (backAtStart_) return;
+    Look();
+    if (!tap_ && !drag_) wait_ = std::max(wait_, kIdleLook);
+}
+
+void RunPlayer::Look() {
     const std::string scene = engine::SceneManager::GetActiveScene().name;
     if (scene == "TestStartPanel" && OnStartScene()) return;
     if (scene == "GameOver" && OnClosingText()) return;
@@ -237,7 +257,12 @@ bool RunPlayer::InBattle() {
             if (!card || card->isSelected || card->isFrozen || card->consume == 0) continue;
             if (std::find(tappedThisRound_.begin(), tappedThisRound_.end(), card) != tappedThisRound_.end()) continue;
             tappedThisRound_.push_back(card);
-            if (TapObject(card->gameObject(), "the card " + card->cardName)) return true;
+            const engine::Vector2 at = VisiblePartOfHandCard(card->gameObject());
+            if (!OnScreen(at)) continue;
+            tap_ = Tap{at, 0};
+            lastAction_ = "tap the card " + card->cardName;
+            Note(lastAction_);
+            return true;
         }
     }
     if (screen->btnConfirm && TapObject(screen->btnConfirm->gameObject(), "confirm")) {

@@ -62,6 +62,7 @@ private:
     };
 
     bool TapObject(engine::GameObject* target, const std::string& what);
+    void Look();  // what the screen shows, and the one thing to do about it
     void Continue();
     bool OnStartScene();
     bool OnClosingText();
