@@ -20,6 +20,7 @@
 #include "game/battle/panels/ChooseCardRewardPanel.h"
 #include "game/battle/panels/OneRoundOverPanel.h"
 #include "game/cards/BaseCard.h"
+#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
@@ -252,13 +253,28 @@ bool RunPlayer::InBattle() {
         tappedScreen_ = screen;
     }
     if (clock->planCard && clock->curPower < clock->oneRoundLimit) {
+        // The next card by the plain player's sense of the fight: a monster hiding behind a thick
+        // shield is cracked first; one nearly dead is struck first; otherwise the hand goes left to
+        // right.
+        Entity* enemy = nullptr;
+        if (engine::GameObject* e = engine::GameObject::FindWithTag("Enemy")) enemy = e->GetComponent<Entity>();
+        auto rank = [enemy](const BaseCard& card) {
+            if (!enemy) return 1;
+            if (card.cardName == CardName::ShieldBreaker && enemy->def >= 15) return 0;
+            if (card.cardType == E_Type_Card::atkCard && enemy->curHealth() + enemy->def <= 12) return 0;
+            return 1;
+        };
+        BaseCard* next = nullptr;
         for (auto& ref : CardManager::Instance().GetCards()) {
             BaseCard* card = ref.get();
             if (!card || card->isSelected || card->isFrozen || card->consume == 0) continue;
             if (std::find(tappedThisRound_.begin(), tappedThisRound_.end(), card) != tappedThisRound_.end()) continue;
+            if (!next || rank(*card) < rank(*next)) next = card;
+        }
+        if (BaseCard* card = next) {
             tappedThisRound_.push_back(card);
             const engine::Vector2 at = VisiblePartOfHandCard(card->gameObject());
-            if (!OnScreen(at)) continue;
+            if (!OnScreen(at)) return true;  // looked at again next time, without this card
             tap_ = Tap{at, 0};
             lastAction_ = "tap the card " + card->cardName;
             Note(lastAction_);

@@ -20,6 +20,7 @@ inline constexpr const char* Shock = "U_008";          // electric leakage, on e
 inline constexpr const char* Parasite = "U_009";       // every third level of spore infection
 inline constexpr const char* SunFang = "B_003";        // the fang stances swap each other in the hand
 inline constexpr const char* MoonFang = "B_004";
+inline constexpr const char* ShieldBreaker = "B_015";  // what the bot plays first against a thick shield
 inline constexpr const char* RoomRecord = "B_026";     // recorded at a room's end, paid at the next battle
 inline constexpr const char* Counter = "B_029_1";      // the counterattack a depressed target gives
 inline constexpr const char* CounterTemplate = "Prefabs/Card/B_029_1";

@@ -72,7 +72,7 @@ TEST(NamedResources, EveryResourcePathInTheCodeExists) {
 
 TEST(NamedResources, EveryCardAndMonsterOfTheNameTablesExists) {
     using namespace CardName;
-    for (const char* id : {Stun, Hallucination, Wail, Frostbite, Shock, Parasite, SunFang, MoonFang, Counter})
+    for (const char* id : {Stun, Hallucination, Wail, Frostbite, Shock, Parasite, SunFang, MoonFang, ShieldBreaker, Counter})
         Check(id, Exists(NormalTemplate(id)) || CardExists(id));
     Check(RoomRecord, CardExists(RoomRecord));
     EXPECT_TRUE(Exists(CounterTemplate));
