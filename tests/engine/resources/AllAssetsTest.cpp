@@ -36,8 +36,8 @@ TEST(AllAssets, LoadWithoutErrors) {
             ok = engine::Resources::Load<engine::TextAsset>(stem) != nullptr;
         } else if (ext == ".font") {
             ok = engine::Resources::Load<engine::Font>(stem) != nullptr;
-        } else if (ext == ".md" || ext == ".ttf" || ext == ".otf" || ext == ".ttc") {
-            continue;  // documentation, and font files that aliases point at
+        } else if (ext == ".md" || ext == ".svg" || ext == ".ttf" || ext == ".otf" || ext == ".ttc") {
+            continue;  // documentation (the balance report's charts too), and font files that aliases point at
         } else {
             ADD_FAILURE() << "no asset kind reads " << ext << " files";
             continue;
