@@ -348,9 +348,20 @@ bool RunPlayer::OnMap() {
     restedThisVisit_ = choseThisVisit_ = false;
     if (seedName_.empty())
         if (MapManager* map = MapManager::Instance()) seedName_ = map->seedName;
+    // A room the map built over another one stands on top of it: the one under it is not what a person
+    // sees there, so only the room now holding its cell counts.
+    MapManager* map = MapManager::Instance();
+    auto onTop = [map](engine::GameObject* room) {
+        const int floor = std::atoi(room->name.c_str());
+        const auto space = room->name.find(' ');
+        const int cell = space == std::string::npos ? -1 : std::atoi(room->name.c_str() + space + 1);
+        if (!map || floor < 0 || floor >= static_cast<int>(map->RoomInGame.size()) || cell < 0) return true;
+        const auto& row = map->RoomInGame[size_t(floor)];
+        return !row || cell >= static_cast<int>(row->size()) || (*row)[size_t(cell)].object.get() == room;
+    };
     std::vector<engine::GameObject*> pulsing;
     for (LoopEffect* pulse : engine::World::Current().FindObjectsOfTypeAll<LoopEffect>())
-        if (pulse->isPulsing() && Active(pulse->gameObject())) pulsing.push_back(pulse->gameObject());
+        if (pulse->isPulsing() && Active(pulse->gameObject()) && onTop(pulse->gameObject())) pulsing.push_back(pulse->gameObject());
     if (pulsing.empty()) {
         lastAction_ = "waiting for a reachable room";
         return false;
