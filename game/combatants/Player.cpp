@@ -35,6 +35,7 @@ void Player::Awake() {
 void Player::Start() {
     SetCurHealth(static_cast<float>(maxHealth));
     animator = GetComponentInChildren<engine::Animator>(true);
+    frost_ = GetComponent<FrozenController>();
     // The attack clip lowers "Atk" when it ends, so the next attack card plays it again.
     if (animator) animator->OnStateEnd("Attack", [this] { CloseAnim(); });
     auto& center = EventCenterMgr::GetInstance();
@@ -49,7 +50,7 @@ void Player::Start() {
 void Player::Update() {
     Entity::Update();
     // The frost plays on the figure while the player is frozen.
-    if (auto* frost = GetComponent<FrozenController>()) frost->SetEnabled(HasBuff(BuffName::confreezing));
+    if (FrozenController* frost = frost_.get()) frost->SetEnabled(HasBuff(BuffName::confreezing));
     if (curHealth() <= 0) {
         engine::Debug::Log("已死亡");
         EventCenterMgr::GetInstance().EventTrigger(EventName::PlayerDied);

@@ -4,9 +4,12 @@
 // every frame it stays at 0 health, and turns every 3 levels of spore infection into a parasite card.
 #include "game/combatants/Entity.h"
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Animator;
 }
+class FrozenController;
 
 class Player : public Entity {
 public:
@@ -30,4 +33,5 @@ protected:
 
 private:
     void StartAttackAnimation();
+    engine::Ref<FrozenController> frost_;  // the figure's frost, found once
 };

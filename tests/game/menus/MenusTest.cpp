@@ -2,7 +2,6 @@
 // centres; the settings' sliders; the death dissolve and return, the frost and the loading ball.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,8 +11,6 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/RenderListBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -29,8 +26,8 @@
 #include "game/menus/FrozenController.h"
 #include "game/menus/LoadingBall.h"
 #include "game/menus/SettingPanel.h"
-#include "platform/sdl/Offscreen.h"
 #include "support/HeadlessWorld.h"
+#include "support/Picture.h"
 #include "tests/game/GameServices.h"
 
 namespace {
@@ -74,14 +71,7 @@ protected:
         w.Step(3);  // a panel asked for arrives a frame or two later
     }
     // Leaves a picture of the screen for a person to look at.
-    void Picture(const std::string& name) {
-        engine::RenderList list;
-        engine::BuildRenderList(list);
-        platform::sdl::OffscreenCanvas canvas(1920, 1080);
-        ASSERT_TRUE(canvas.ok());
-        canvas.Draw(list);
-        EXPECT_TRUE(canvas.SavePng((std::filesystem::temp_directory_path() / ("tickdeck-" + name + ".png")).string()));
-    }
+    void Picture(const std::string& name) { EXPECT_TRUE(testing_support::SavePicture(name)); }
 
     testing_support::HeadlessWorld w;
 };
@@ -125,6 +115,8 @@ TEST_F(Menus, TheCharacterBeginsTheRunAndTheMapLoadsHalfASecondLater) {
     Picture("character-choice");
     Tap("ChosePanel", "Character1");
     const double tapped = engine::Time::time;
+    w.Play(0.3);
+    Picture("loading");
     EXPECT_EQ(data.GetMoney(), 100);
     EXPECT_EQ(data.GetMaxHp(), 80);
     EXPECT_EQ(data.GetInitialHp(), 80);
