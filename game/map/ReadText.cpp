@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "game/menus/RunStoryPanel.h"
+#include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT(ReadText, FIELD(gameOver), FIELD(skipButton), FIELD(typeSpeed))
 
@@ -37,6 +39,22 @@ void ReadText::ShowAllText() {
     if (routine_) StopCoroutine(routine_);
     typing_ = false;
     if (engine::Text* label = gameOver.get()) label->text = content;
+    if (!ShowStory()) StartLeaving();
+}
+
+bool ReadText::ShowStory() {
+    if (leaving_ || !RunStoryPanel::Available() || !GameDataMgr::GetInstance().runstory.begun) return false;
+    if (storyShown_) return true;  // it lies over the text until it is tapped away
+    storyShown_ = true;
+    RunStoryPanel::Show([self = engine::Ref<ReadText>(this)] {
+        if (ReadText* text = self.get()) text->StartLeaving();
+    });
+    return true;
+}
+
+void ReadText::StartLeaving() {
+    if (routine_) StopCoroutine(routine_);
+    leaving_ = true;
     routine_ = StartCoroutine(Leave());
 }
 
@@ -51,6 +69,8 @@ engine::Routine ReadText::TypeThenLeave() {
         co_await engine::WaitForSeconds{typeSpeed};
     }
     typing_ = false;
+    if (ShowStory()) co_return;
+    leaving_ = true;
     co_await Leave();
 }
 
