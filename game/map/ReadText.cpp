@@ -9,7 +9,7 @@
 #include "game/menus/RunStoryPanel.h"
 #include "game/rundata/GameDataMgr.h"
 
-REGISTER_COMPONENT(ReadText, FIELD(gameOver), FIELD(skipButton), FIELD(typeSpeed))
+REGISTER_COMPONENT(ReadText, FIELD(gameOver), FIELD(skipButton), FIELD(hint), FIELD(typeSpeed))
 
 namespace {
 
@@ -37,9 +37,14 @@ void ReadText::StartTyping() {
 
 void ReadText::ShowAllText() {
     if (routine_) StopCoroutine(routine_);
-    typing_ = false;
     if (engine::Text* label = gameOver.get()) label->text = content;
+    TextWhole();
     if (!ShowStory()) StartLeaving();
+}
+
+void ReadText::TextWhole() {
+    typing_ = false;
+    if (engine::Text* tip = hint.get()) tip->gameObject()->SetActive(false);
 }
 
 bool ReadText::ShowStory() {
@@ -68,7 +73,7 @@ engine::Routine ReadText::TypeThenLeave() {
         i += length;
         co_await engine::WaitForSeconds{typeSpeed};
     }
-    typing_ = false;
+    TextWhole();
     if (ShowStory()) co_return;
     leaving_ = true;
     co_await Leave();

@@ -18,6 +18,7 @@ public:
 
     engine::Ref<engine::Text> gameOver;
     engine::Ref<engine::Button> skipButton;  // calls ShowAllText
+    engine::Ref<engine::Text> hint;          // "tap to show it all": hidden once it is all there
     std::string content;
     float typeSpeed = 0.1f;
 
@@ -38,6 +39,7 @@ private:
     // Lays the run's story over the whole text, once; false when the wait is to run now instead (the
     // story was read, or there is no panel to show it).
     bool ShowStory();
+    void TextWhole();
     void StartLeaving();
     engine::RoutineHandle routine_;
     bool typing_ = false;
