@@ -1,12 +1,14 @@
 // The run's story after real play on ABC's map, walked by clicks: fights won (the first one's reward
-// card taken), rooms left, a rest and a paid removal at the first shop; every number is checked
-// against what the test itself saw happen, and a new run starts the story empty.
+// card taken), rooms left, a rest and a paid removal at the first shop, every number checked against
+// what the test itself saw happen, and a new run that starts the story empty. Then its panel on
+// screen: laid over the closing text once the text is whole and holding the way back to the start
+// menu until it is tapped away; shown by the start menu after a death, in the menu's place, once.
 #include <algorithm>
 #include <map>
 
+#include "engine/core/SceneManager.h"
 #include "game/battle/panels/ChooseCardRewardPanel.h"
 #include "game/battle/panels/OneRoundOverPanel.h"
-#include "engine/core/SceneManager.h"
 #include "game/combatants/Monster.h"
 #include "game/combatants/Player.h"
 #include "game/map/ReadText.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-class RunStoryRecords : public MapSceneTest {
+class RunStoryPlay : public MapSceneTest {
 protected:
     RunStory& story() { return GameDataMgr::GetInstance().runstory; }
     static RunStoryPanel* Panel() { return UIManager::GetInstance().GetPanel<RunStoryPanel>(RunStoryPanel::kName); }
@@ -87,7 +89,7 @@ protected:
             BaseCard* card = over->chooseCardPanel->cards.front()->GetComponent<BaseCard>();
             taken = card->cardName;
             ClickAt(CentreOf(card->gameObject()));
-            ASSERT_EQ(GameDataMgr::GetInstance().GetCardDic().Find(GameDataMgr::GetInstance().prefix + taken) != nullptr, true);
+            ASSERT_NE(GameDataMgr::GetInstance().GetCardDic().Find(GameDataMgr::GetInstance().prefix + taken), nullptr);
         }
         ASSERT_TRUE(ClickContinue());
         playerLost += before - GameDataMgr::GetInstance().GetInitialHp();
@@ -130,7 +132,7 @@ private:
     std::vector<Seen> monsters_;
 };
 
-TEST_F(RunStoryRecords, CountWhatTheRunDidAndANewRunStartsEmpty) {
+TEST_F(RunStoryPlay, CountWhatTheRunDidAndANewRunStartsEmpty) {
     Open("ABC", 400);
     auto& data = GameDataMgr::GetInstance();
     // Plain strikes only: the fights are quick and nothing heals the player, so the health a fight
@@ -197,7 +199,7 @@ TEST_F(RunStoryRecords, CountWhatTheRunDidAndANewRunStartsEmpty) {
         if (e.rfind("无法加载卡牌: ", 0) != 0) ADD_FAILURE() << e;
 }
 
-TEST_F(RunStoryRecords, AfterTheClosingTextTheStartMenuComesTenSecondsAfterTheStoryIsTapped) {
+TEST_F(RunStoryPlay, AfterTheClosingTextTheStartMenuComesTenSecondsAfterTheStoryIsTapped) {
     Open("ABC", 400);
     story().Begin({400, 400});
     w.Play(3.6);
@@ -245,7 +247,7 @@ TEST_F(RunStoryRecords, AfterTheClosingTextTheStartMenuComesTenSecondsAfterTheSt
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
 }
 
-TEST_F(RunStoryRecords, BackFromADeathTheStartMenuShowsTheStoryOnceUntilATapOnIt) {
+TEST_F(RunStoryPlay, BackFromADeathTheStartMenuShowsTheStoryOnceUntilATapOnIt) {
     Open("ABC", 80);
     auto& data = GameDataMgr::GetInstance();
     data.SetInitialHp(4);  // at the end of its strength: the first monster's blows kill
