@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ constexpr float kLastDotSize = 26;
 
 // The map's own names for the kinds of room, in RunStory::kRoomKinds order.
 constexpr const char* kKindTitles[] = {"妖怪", "精英", "集市", "奇遇", "密室", "首领"};
+static_assert(std::size(kKindTitles) == RunStory::kRoomKinds.size());
 
 std::string Whole(float amount) { return std::to_string(static_cast<long long>(std::lround(amount))); }
 
