@@ -29,6 +29,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/MapToRoom.h"
 #include "game/map/ReadText.h"
+#include "game/menus/RunStoryPanel.h"
 #include "game/rundata/GameDataMgr.h"
 
 namespace autoplay {
@@ -101,6 +102,8 @@ std::string DefaultRoomKind(const std::vector<std::string>& kinds, float healthS
 }
 
 }  // namespace
+
+engine::GameObject* PressableButton(engine::GameObject* root, std::initializer_list<const char*> names);
 
 RunPlayer::RunPlayer() : RunPlayer(Policy{}) {}
 
@@ -223,6 +226,12 @@ bool RunPlayer::OnClosingText() {
         }
         tappedClosingText_ = true;
     }
+    // The run's story lies over the text: its button starts the wait for the start menu.
+    if (!tappedStory_)
+        if (BasePanel* story = ShownPanel(RunStoryPanel::kName)) {
+            tappedStory_ = TapObject(PressableButton(story->gameObject(), {"CloseBtn"}), "the run's story");
+            return true;
+        }
     lastAction_ = "reading the closing text";
     return true;
 }

@@ -77,7 +77,7 @@ private:
     RunResult result_ = RunResult::Running;
     bool started_ = false;
     bool backAtStart_ = false;
-    bool tappedClosingText_ = false;
+    bool tappedClosingText_ = false, tappedStory_ = false;
     int rooms_ = 0;
     int rounds_ = 0;
     int floorsWalked_ = 0;

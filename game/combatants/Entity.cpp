@@ -122,9 +122,13 @@ void Entity::OnDestroy() {
 
 void Entity::SetCurHealth(float value) {
     const float bound = IsPlayer() ? static_cast<float>(GameDataMgr::GetInstance().GetInitialHp()) : static_cast<float>(maxHealth);
+    const float before = curHealth_;
     if (value < 0) curHealth_ = 0;
     else if (value > bound) curHealth_ = bound;
     else curHealth_ = value;
+    // Every loss of health passes here, whatever dealt it: the run's story adds them up.
+    if (curHealth_ < before)
+        EventCenterMgr::GetInstance().EventTrigger<float>(IsPlayer() ? EventName::PlayerHurt : EventName::MonsterHurt, before - curHealth_);
 }
 
 Entity* Entity::Target() const {

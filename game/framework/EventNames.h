@@ -83,4 +83,16 @@ inline constexpr const char* PlayerDied = "人物死了";
 // Nothing raises it.
 inline constexpr const char* NextRound = "下一回合";
 
+// --- what the run's story is told from ---
+// A move into a room was allowed (payload: the room object's name and the floor, 1 on the top floor).
+inline constexpr const char* RoomEntered = "进入房间";
+// The player's health fell in battle (payload: the health lost).
+inline constexpr const char* PlayerHurt = "玩家受到伤害";
+// A monster's health fell (payload: the health lost).
+inline constexpr const char* MonsterHurt = "怪物受到伤害";
+// Copies of a card joined the collection (payload: the card's key and the copies).
+inline constexpr const char* CardGained = "获得卡牌";
+// Copies of a card left the collection (payload: the card's key and the copies).
+inline constexpr const char* CardRemoved = "移除卡牌";
+
 }  // namespace EventName

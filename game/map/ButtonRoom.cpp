@@ -22,6 +22,9 @@ void ButtonRoom::MapToRoom() {
     GetRoomName();
     SendInfoToPlayerMoveInMap();
     if (!isReach) return;
+    if (PlayerMoveInMap* marker = playerMove.get())
+        EventCenterMgr::GetInstance().EventTrigger<std::pair<std::string, int>>(
+            EventName::RoomEntered, {roomName, marker->maxTopConut - marker->NowFloor()});
     if (auto* kind = GetComponent<RoomBase>()) kind->GetInRoom();
     // The adventure view has a room of its own: it draws the next event before the view opens.
     if (OpensAdventure())

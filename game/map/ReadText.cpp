@@ -6,8 +6,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "game/menus/RunStoryPanel.h"
+#include "game/rundata/GameDataMgr.h"
 
-REGISTER_COMPONENT(ReadText, FIELD(gameOver), FIELD(skipButton), FIELD(typeSpeed))
+REGISTER_COMPONENT(ReadText, FIELD(gameOver), FIELD(skipButton), FIELD(hint), FIELD(typeSpeed))
 
 namespace {
 
@@ -35,8 +37,29 @@ void ReadText::StartTyping() {
 
 void ReadText::ShowAllText() {
     if (routine_) StopCoroutine(routine_);
-    typing_ = false;
     if (engine::Text* label = gameOver.get()) label->text = content;
+    TextWhole();
+    if (!ShowStory()) StartLeaving();
+}
+
+void ReadText::TextWhole() {
+    typing_ = false;
+    if (engine::Text* tip = hint.get()) tip->gameObject()->SetActive(false);
+}
+
+bool ReadText::ShowStory() {
+    if (leaving_ || !RunStoryPanel::Available() || !GameDataMgr::GetInstance().runstory.begun) return false;
+    if (storyShown_) return true;  // it lies over the text until it is tapped away
+    storyShown_ = true;
+    RunStoryPanel::Show([self = engine::Ref<ReadText>(this)] {
+        if (ReadText* text = self.get()) text->StartLeaving();
+    });
+    return true;
+}
+
+void ReadText::StartLeaving() {
+    if (routine_) StopCoroutine(routine_);
+    leaving_ = true;
     routine_ = StartCoroutine(Leave());
 }
 
@@ -50,7 +73,9 @@ engine::Routine ReadText::TypeThenLeave() {
         i += length;
         co_await engine::WaitForSeconds{typeSpeed};
     }
-    typing_ = false;
+    TextWhole();
+    if (ShowStory()) co_return;
+    leaving_ = true;
     co_await Leave();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The closing text of a run, in the scene "GameOver": the text asset "GameOver" typed into the label
-// one UTF-16 unit every typeSpeed seconds; a tap on the skip control shows it whole at once. Ten
-// seconds after the text is all there the start menu's scene "TestStartPanel" is loaded.
+// one UTF-16 unit every typeSpeed seconds; a tap on the skip control shows it whole at once. Once the
+// text is all there the run's story ("RunStoryPanel") is laid over it, and ten seconds after the
+// story is tapped away the start menu's scene "TestStartPanel" is loaded. Without the story's panel
+// the ten seconds run from the end of the text.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +18,7 @@ public:
 
     engine::Ref<engine::Text> gameOver;
     engine::Ref<engine::Button> skipButton;  // calls ShowAllText
+    engine::Ref<engine::Text> hint;          // "tap to show it all": hidden once it is all there
     std::string content;
     float typeSpeed = 0.1f;
 
@@ -23,6 +26,8 @@ public:
     void StartTyping();
     void ShowAllText();
     bool isTyping() const { return typing_; }
+    // The ten seconds before the start menu are running.
+    bool isLeaving() const { return leaving_; }
 
 protected:
     void Awake() override;
@@ -31,6 +36,13 @@ protected:
 private:
     engine::Routine TypeThenLeave();
     engine::Routine Leave();
+    // Lays the run's story over the whole text, once; false when the wait is to run now instead (the
+    // story was read, or there is no panel to show it).
+    bool ShowStory();
+    void TextWhole();
+    void StartLeaving();
     engine::RoutineHandle routine_;
     bool typing_ = false;
+    bool storyShown_ = false;
+    bool leaving_ = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Input.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/framework/UIManager.h"
+#include "game/menus/RunStoryPanel.h"
+#include "game/rundata/GameDataMgr.h"
 
 REGISTER_COMPONENT_DERIVED(StartPanel, BasePanel)
 REGISTER_COMPONENT_DERIVED(AboutPanel, BasePanel)
@@ -29,4 +31,13 @@ void AboutPanel::OnClick(const std::string& btnName) {
     ui.HidePanel("AboutPanel");
 }
 
-void Call_Startpanel::Start() { UIManager::GetInstance().ShowPanel<StartPanel>("StartPanel", E_UI_Layer::Mid); }
+void Call_Startpanel::Start() {
+    // Back from a death: the run's story takes the menu's place until it is tapped away.
+    RunStory& story = GameDataMgr::GetInstance().runstory;
+    if (story.DeathToShow() && RunStoryPanel::Available()) {
+        story.deathShown = true;
+        RunStoryPanel::Show([] { UIManager::GetInstance().ShowPanel<StartPanel>("StartPanel", E_UI_Layer::Mid); });
+        return;
+    }
+    UIManager::GetInstance().ShowPanel<StartPanel>("StartPanel", E_UI_Layer::Mid);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The start menu and the panels it opens: the start button opens the character choice, the about
 // panel takes the menu's place while it shows, the settings panel lies over it, and the end button
-// quits. The start scene's Call_Startpanel shows the menu when the scene starts.
+// quits. The start scene's Call_Startpanel shows the menu when the scene starts (after a death, once
+// the run's story has been read).
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,7 +18,8 @@ protected:
     void OnClick(const std::string& btnName) override;
 };
 
-// On the start scene: shows "StartPanel" on the middle layer when the scene starts.
+// On the start scene: shows "StartPanel" on the middle layer when the scene starts; back from a death,
+// the run's story first, and the menu once the story is tapped away.
 class Call_Startpanel : public engine::Behaviour {
 protected:
     void Start() override;

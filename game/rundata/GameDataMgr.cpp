@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
 #include "game/framework/MusicManager.h"
 
 using engine::Debug;
@@ -56,16 +58,21 @@ void GameDataMgr::AddLevel() { playerdata.Level += 1; }
 
 void GameDataMgr::AddCardToPlayer(const std::string& name, int num) { AddCardToPlayerOnlyNum(prefix + name, num); }
 
-void GameDataMgr::AddCardToPlayerOnlyNum(const std::string& name, int num) { playerdata.CardDic[name] += num; }
+void GameDataMgr::AddCardToPlayerOnlyNum(const std::string& name, int num) {
+    playerdata.CardDic[name] += num;
+    EventCenterMgr::GetInstance().EventTrigger<std::pair<std::string, int>>(EventName::CardGained, {name, num});
+}
 
 void GameDataMgr::SetCardToPlayer(const std::string& name, int num) { playerdata.CardDic[prefix + name] = num; }
 
 void GameDataMgr::ReduceCardToPlayerbyNum(const std::string& name, int num) {
     int* count = playerdata.CardDic.Find(name);
     if (!count) return;
+    const int removed = std::min(*count, num);
     *count -= num;
     Debug::Log(name);
     if (*count <= 0) playerdata.CardDic.Remove(name);
+    EventCenterMgr::GetInstance().EventTrigger<std::pair<std::string, int>>(EventName::CardRemoved, {name, removed});
 }
 
 void GameDataMgr::ReduceCardToPlayerbyName(const std::string& name, int num) {

@@ -1,6 +1,6 @@
 #pragma once
 // The run's memory: health carried between battles, money, level, the card collection, the stream of
-// offered cards, the monster-room list and the treasure table. One per process, never reset by a scene
+// offered cards, the monster-room list, the treasure table and the run's story in numbers. One per process, never reset by a scene
 // load; a new run resets only what the character choice resets.
 //
 //   auto& data = GameDataMgr::GetInstance();
@@ -15,6 +15,7 @@
 #include "game/rundata/CardGroupData.h"
 #include "game/rundata/MonsterData.h"
 #include "game/rundata/PlayerData.h"
+#include "game/rundata/RunStory.h"
 #include "game/rundata/TreasureData.h"
 
 class GameDataMgr : public BaseManager<GameDataMgr> {
@@ -27,6 +28,7 @@ public:
     MonsterData monsterdata;
     int MonsterRoomCount = 0;
     PlayerData playerdata;
+    RunStory runstory;  // begun afresh by BeginNewRun
 
     // --- health, money, level ---
     void SetMaxHp(int value);
@@ -44,7 +46,8 @@ public:
     int GetLevel() const { return playerdata.Level; }
     void AddLevel();
 
-    // --- the card collection; "name" is a short id (A_001) unless the method takes a full key ---
+    // --- the card collection; "name" is a short id (A_001) unless the method takes a full key. Copies
+    // added raise "获得卡牌" and copies taken out "移除卡牌", with the key and the copies ---
     void AddCardToPlayer(const std::string& name, int num);
     void AddCardToPlayerOnlyNum(const std::string& name, int num);  // name is the full key
     void SetCardToPlayer(const std::string& name, int num);

@@ -15,4 +15,5 @@ void BeginNewRun() {
     data.AddCardToPlayer("B_002", 1);
     data.AddCardToPlayer("B_003", 1);
     data.TestPrintPlayerData();
+    data.runstory.Begin({data.GetInitialHp(), data.GetMaxHp()});
 }

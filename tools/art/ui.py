@@ -366,6 +366,14 @@ def line_dot():
     return c
 
 
+def chart_dot():
+    # white inside an ink ring: the chart tints it with its line's colour
+    c = Canvas(24, 24, ss=2)
+    c.draw(circle(12, 12, 10), INK)
+    c.draw(circle(12, 12, 7), (1.0, 1.0, 1.0))
+    return c
+
+
 # ------------------------------------------------------------------ build
 
 def build(root):
@@ -405,6 +413,7 @@ def build(root):
     _save(room_icon('Boss', 160), root, 'Art/Map/Room_Boss', w)
     _save(player_marker(), root, 'Art/Map/PlayerMarker', w)
     _save(line_dot(), root, 'Art/Map/LineDot', w)
+    _save(chart_dot(), root, 'Art/UI/Chart/Dot', w)
     _save(map_border(True), root, 'Art/Map/MapTop', w)
     _save(map_border(False), root, 'Art/Map/MapButtom', w)
     return w
