@@ -46,8 +46,19 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& window) {
                   e.tfinger.x, e.tfinger.y};
             in.finger = e.tfinger.fingerId;
             break;
+        case SDL_TEXTINPUT:
+            engine::Input::QueueText(e.text.text);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Ctrl+V (Cmd+V) pastes the clipboard as typed text, for the codes the game shares.
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+                if (char* pasted = SDL_GetClipboardText()) {
+                    engine::Input::QueueText(pasted);
+                    SDL_free(pasted);
+                }
+                return;
+            }
             in.kind = e.type == SDL_KEYDOWN ? WindowInput::KeyDown : WindowInput::KeyUp;
             in.keycode = e.key.keysym.sym;
             in.repeat = e.key.repeat != 0;
