@@ -1,8 +1,15 @@
 #include "game/menus/StartPanel.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Input.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "game/framework/UIManager.h"
+#include "game/map/MapManager.h"
+#include "game/replay/RunTaping.h"
+#include "game/replay/ShareCode.h"
 
 REGISTER_COMPONENT_DERIVED(StartPanel, BasePanel)
 REGISTER_COMPONENT_DERIVED(AboutPanel, BasePanel)
@@ -19,7 +26,54 @@ void StartPanel::OnClick(const std::string& btnName) {
         ui.HidePanel("StartPanel");
     } else if (btnName == "SettingBtn") {
         ui.ShowPanel<BasePanel>("SettingPanel", E_UI_Layer::Mid);
+    } else if (btnName == "CodeBtn") {
+        UseCodeField();
     }
+}
+
+namespace {
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+size_t Characters(const std::string& s) {
+    size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+}  // namespace
+
+void StartPanel::Say(const std::string& message) {
+    if (auto* label = GetControl<engine::Text>("Message")) label->text = message;
+}
+
+void StartPanel::UseCodeField() {
+    auto* field = GetControl<engine::InputField>("CodeField");
+    if (!field) return;
+    const std::string text = Trimmed(field->text());
+    if (text.empty()) {
+        Say("请先输入分享码或种子名");
+        return;
+    }
+    if (LooksLikeShareCode(text)) {
+        ShareCodeRead read = DecodeShareCode(text);
+        if (!read.tape) {
+            Say(read.error);
+            return;
+        }
+        Say("正在重看这一局……");
+        RunTaping::RequestFreshStart({std::move(read.tape)});
+        return;
+    }
+    if (Characters(text) > kLongestSeedName) {
+        Say(fmt::format("种子名最多 {} 个字；分享码以 TD 开头", kLongestSeedName));
+        return;
+    }
+    Say("种子：" + text);
+    MapManager::runSeedName = text;
+    UIManager::GetInstance().ShowPanel<BasePanel>("ChosePanel", E_UI_Layer::Mid);
 }
 
 void AboutPanel::OnClick(const std::string& btnName) {

@@ -20,6 +20,9 @@
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/MusicManager.h"
 #include "game/framework/UIManager.h"
+#include "engine/ui/InputField.h"
+#include "game/map/MapManager.h"
+#include "game/replay/RunTaping.h"
 #include "game/rundata/GameDataMgr.h"
 #include "game/menus/ChosePanel.h"
 #include "game/menus/FadeController.h"
@@ -131,6 +134,54 @@ TEST_F(Menus, TheCharacterBeginsTheRunAndTheMapLoadsHalfASecondLater) {
     EXPECT_EQ(Shown("LoadingPanel"), nullptr);
     w.Step(3);
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+// The field under the buttons takes a seed name or a share code, typed (or pasted) after a tap on it.
+TEST_F(Menus, ASeedNameInTheFieldStartsARunOnThatSeed) {
+    Tap("StartPanel", "CodeField");
+    engine::Input::QueueText("山河ABC");
+    w.Step();
+    Picture("start-field");
+    Tap("StartPanel", "CodeBtn");
+    ASSERT_NE(Shown("ChosePanel"), nullptr);
+    Tap("ChosePanel", "Character1");
+    ASSERT_TRUE(w.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Map"; }, 2));
+    w.Step(3);
+    ASSERT_NE(MapManager::Instance(), nullptr);
+    EXPECT_EQ(MapManager::Instance()->seedName, "山河ABC");
+    EXPECT_FALSE(RunTaping::FreshStartRequested());
+    MapManager::runSeedName.clear();
+}
+
+// A code that cannot be read is refused on the menu, and nothing else happens; a good one asks for a
+// fresh start replaying it.
+TEST_F(Menus, TheFieldRefusesABadCodeAndReplaysAGoodOne) {
+    RunTape tape;
+    tape.rngSeed = 5;
+    tape.endFrame = 600;
+    tape.frames.push_back({30, {{{engine::KeyCode::None, false, true, {960, 540}}}, {}, {}}});
+    const std::string good = EncodeShareCode(tape);
+    auto enter = [&](const std::string& text) {
+        engine::GameObject* panel = Shown("StartPanel");
+        ASSERT_NE(panel, nullptr);
+        panel->GetComponentInChildren<engine::InputField>()->SetText(text);
+        Tap("StartPanel", "CodeBtn");
+    };
+    std::string changed = good;
+    changed[20] = changed[20] == 'A' ? 'B' : 'A';
+    enter(changed);
+    const engine::Text* message = Shown("StartPanel")->transform()->Find("Message")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_NE(message->text.find("校验"), std::string::npos) << message->text;
+    Picture("start-field-refused");
+    EXPECT_FALSE(RunTaping::FreshStartRequested());
+    EXPECT_EQ(Shown("ChosePanel"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
+
+    enter(good);
+    std::optional<RunTaping::FreshStart> asked = RunTaping::TakeFreshStartRequest();
+    ASSERT_TRUE(asked && asked->replay);
+    EXPECT_EQ(asked->replay->rngSeed, 5);
+    EXPECT_EQ(asked->replay->frames.size(), 1u);
 }
 
 TEST_F(Menus, TheSlidersSetTheVolumesAndSaySo) {
