@@ -234,12 +234,16 @@ int main(int argc, char** argv) {
     // Every run starts from a fresh start with a known random seed, so its share code replays it; a
     // code pasted into the start menu starts the program afresh on its tape.
     std::random_device entropy;
-    for (;;) {
+    std::optional<RunTaping::FreshStart> again;  // what the game asked the last world to start afresh with
+    for (bool first = true;; first = false) {
         const int32_t seed = replay ? replay->rngSeed
-                             : opts->rngSeed ? static_cast<int32_t>(*opts->rngSeed)
-                                             : static_cast<int32_t>(entropy() & 0x7fffffff);
-        StartRunAfresh(seed, replay ? (replay->seedNameGiven ? replay->seedName : std::string()) : opts->seed,
-                       replay ? &*replay : nullptr);
+                             : first && opts->rngSeed ? static_cast<int32_t>(*opts->rngSeed)
+                                                      : static_cast<int32_t>(entropy() & 0x7fffffff);
+        std::optional<RunTape> opening;
+        if (again && again->openingTap) opening = RunTaping::OpeningTap(seed, *again->openingTap);
+        const RunTape* play = replay ? &*replay : opening ? &*opening : nullptr;
+        StartRunAfresh(seed, replay ? (replay->seedNameGiven ? replay->seedName : std::string()) : again ? again->seedName : opts->seed,
+                       play);
         engine::World world;
         if (window) engine::AudioSystem::SetBackend(world, platform::sdl::SdlMixerAudioBackend::Open());
         if (replay) engine::Debug::Log("replaying the run of seed name {0}, random seed {1}", replay->seedName, seed);
@@ -264,7 +268,7 @@ int main(int argc, char** argv) {
             host.afterFrame = afterFrame;
             host.Run(world);
         }
-        if (std::optional<RunTaping::FreshStart> again = RunTaping::TakeFreshStartRequest()) {
+        if ((again = RunTaping::TakeFreshStartRequest())) {
             replay = std::move(again->replay);
             scene = kStartScene;
             engine::AudioSystem::SetBackend(world, nullptr);

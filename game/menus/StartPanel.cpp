@@ -4,7 +4,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/UIManager.h"
 #include "game/map/MapManager.h"
@@ -18,7 +20,7 @@ REGISTER_COMPONENT(Call_Startpanel)
 void StartPanel::OnClick(const std::string& btnName) {
     auto& ui = UIManager::GetInstance();
     if (btnName == "StartBtn") {
-        ui.ShowPanel<BasePanel>("ChosePanel", E_UI_Layer::Mid);
+        BeginRun(MapManager::runSeedName);
     } else if (btnName == "EndBtn") {
         engine::Application::Quit();
     } else if (btnName == "AboutBtn") {
@@ -64,7 +66,7 @@ void StartPanel::UseCodeField() {
             return;
         }
         Say("正在重看这一局……");
-        RunTaping::RequestFreshStart({std::move(read.tape)});
+        RunTaping::RequestFreshStart({std::move(read.tape), {}, std::nullopt});
         return;
     }
     if (Characters(text) > kLongestSeedName) {
@@ -72,7 +74,19 @@ void StartPanel::UseCodeField() {
         return;
     }
     Say("种子：" + text);
-    MapManager::runSeedName = text;
+    BeginRun(text);
+}
+
+void StartPanel::BeginRun(const std::string& seedName) {
+    // A run after one already played here starts from a fresh start, so its share code replays it;
+    // the fresh start menu gets the start button's tap again.
+    if (RunTaping::RunPlayedInThisWorld())
+        if (auto* start = GetControl<engine::Button>("StartBtn")) {
+            const engine::Rect r = static_cast<engine::RectTransform*>(start->transform())->WorldRect();
+            RunTaping::RequestFreshStart({std::nullopt, seedName, engine::Vector2{r.x + r.width / 2, r.y + r.height / 2}});
+            return;
+        }
+    MapManager::runSeedName = seedName;
     UIManager::GetInstance().ShowPanel<BasePanel>("ChosePanel", E_UI_Layer::Mid);
 }
 

@@ -18,6 +18,7 @@ protected:
 
 private:
     void UseCodeField();
+    void BeginRun(const std::string& seedName);
     void Say(const std::string& message);
 };
 

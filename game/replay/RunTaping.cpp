@@ -70,6 +70,23 @@ void RunTaping::RequestFreshStart(FreshStart request) { Requested() = std::move(
 bool RunTaping::FreshStartRequested() { return Requested().has_value(); }
 std::optional<RunTaping::FreshStart> RunTaping::TakeFreshStartRequest() { return std::exchange(Requested(), std::nullopt); }
 
+RunTape RunTaping::OpeningTap(int32_t rngSeed, engine::Vector2 at) {
+    // A fresh start menu has its panel and buttons a few frames after the scene loads.
+    constexpr uint32_t kMenuUp = 20;
+    RunTape tape;
+    tape.rngSeed = rngSeed;
+    tape.endFrame = kMenuUp + 2;
+    tape.frames.push_back({kMenuUp, {{engine::InputEvent{engine::KeyCode::None, false, true, at, false}}, {}, {}}});
+    tape.frames.push_back({kMenuUp + 1, {{engine::InputEvent{engine::KeyCode::Mouse0, true, false, {}, false}}, {}, {}}});
+    tape.frames.push_back({kMenuUp + 2, {{engine::InputEvent{engine::KeyCode::Mouse0, false, false, {}, false}}, {}, {}}});
+    return tape;
+}
+
+bool RunTaping::RunPlayedInThisWorld() {
+    const RunTaping* deck = Current();
+    return deck && deck->ended_;
+}
+
 RunTaping::RunTaping(int32_t rngSeed, const RunTape* replay) {
     tape_.rngSeed = rngSeed;
     if (replay) replay_ = *replay;

@@ -31,15 +31,22 @@ public:
     // The tape deck of the run under way, or null.
     static RunTaping* Current();
 
-    // A run to begin from a fresh start of the program, asked for by the game (a code pasted into the
-    // start menu): the host ends the world after the frame and starts afresh, replaying the tape if
-    // there is one.
+    // A run to begin from a fresh start of the program, asked for by the game: a code pasted into the
+    // start menu, or a new run after one already played in this world. The host ends the world after
+    // the frame and starts afresh, replaying the tape, or on a new random seed with the seed name and
+    // the opening tap (the start button's) that began the run.
     struct FreshStart {
         std::optional<RunTape> replay;
+        std::string seedName;
+        std::optional<engine::Vector2> openingTap;
     };
     static void RequestFreshStart(FreshStart request);
     static bool FreshStartRequested();
     static std::optional<FreshStart> TakeFreshStartRequest();
+    // The tape that a new run's fresh start plays first: a tap at the point, once the start menu is up.
+    static RunTape OpeningTap(int32_t rngSeed, engine::Vector2 at);
+    // Whether a run beginning now must start afresh to be replayable: one was played in this world.
+    static bool RunPlayedInThisWorld();
 
     bool ended() const { return ended_; }
     bool won() const { return won_; }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace platform::sdl {
 
 engine::KeyCode SdlInput::MapKey(int32_t k) {
@@ -71,7 +73,12 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& window) {
 void SdlInput::Apply(const WindowInput& e, const Letterbox& window) {
     using engine::Input;
     using engine::KeyCode;
-    auto pointer = [&](float x, float y) { Input::QueuePointer(window.WindowToCanvas({x, y})); };
+    // Canvas positions on a grid of 1/8 pixel, finer than any finger, which a run's share code writes
+    // in a few bits a move.
+    auto pointer = [&](float x, float y) {
+        const engine::Vector2 at = window.WindowToCanvas({x, y});
+        Input::QueuePointer({std::round(at.x * 8) / 8, std::round(at.y * 8) / 8});
+    };
     auto finger = [&] { pointer(e.x * float(window.windowWidth), e.y * float(window.windowHeight)); };
     constexpr KeyCode kButtons[] = {KeyCode::Mouse0, KeyCode::Mouse1, KeyCode::Mouse2};
     switch (e.kind) {

@@ -22,6 +22,7 @@
 #include "game/framework/UIManager.h"
 #include "engine/ui/InputField.h"
 #include "game/map/MapManager.h"
+#include "game/replay/Replay.h"
 #include "game/replay/RunTaping.h"
 #include "game/rundata/GameDataMgr.h"
 #include "game/menus/ChosePanel.h"
@@ -34,6 +35,32 @@
 #include "tests/game/GameServices.h"
 
 namespace {
+
+// The panel's object if it is shown, else null.
+engine::GameObject* ShownPanel(const std::string& name) {
+    auto it = UIManager::GetInstance().panelDic.find(name);
+    if (it == UIManager::GetInstance().panelDic.end() || !it->second) return nullptr;
+    engine::GameObject* obj = it->second->gameObject();
+    return obj->activeInHierarchy() ? obj : nullptr;
+}
+
+// A tap at the centre of the named control of a shown panel.
+void TapControl(testing_support::HeadlessWorld& w, const std::string& panel, const std::string& control) {
+    engine::GameObject* root = ShownPanel(panel);
+    ASSERT_NE(root, nullptr) << panel;
+    engine::Transform* t = root->transform()->Find(control);
+    if (!t)
+        for (auto* rect : root->GetComponentsInChildren<engine::RectTransform>())
+            if (rect->gameObject()->name == control) t = rect;
+    ASSERT_NE(t, nullptr) << control;
+    const engine::Rect r = static_cast<engine::RectTransform*>(t)->WorldRect();
+    engine::Input::QueuePointer({r.x + r.width / 2, r.y + r.height / 2});
+    w.Step();
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
+    w.Step();
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+    w.Step(3);  // a panel asked for arrives a frame or two later
+}
 
 class Menus : public ::testing::Test {
 protected:
@@ -49,30 +76,8 @@ protected:
         game_test::ResetServices();
     }
 
-    // The panel's object if it is shown, else null.
-    static engine::GameObject* Shown(const std::string& name) {
-        auto it = UIManager::GetInstance().panelDic.find(name);
-        if (it == UIManager::GetInstance().panelDic.end() || !it->second) return nullptr;
-        engine::GameObject* obj = it->second->gameObject();
-        return obj->activeInHierarchy() ? obj : nullptr;
-    }
-    // A tap at the centre of the named control of a shown panel.
-    void Tap(const std::string& panel, const std::string& control) {
-        engine::GameObject* root = Shown(panel);
-        ASSERT_NE(root, nullptr) << panel;
-        engine::Transform* t = root->transform()->Find(control);
-        if (!t)
-            for (auto* rect : root->GetComponentsInChildren<engine::RectTransform>())
-                if (rect->gameObject()->name == control) t = rect;
-        ASSERT_NE(t, nullptr) << control;
-        const engine::Rect r = static_cast<engine::RectTransform*>(t)->WorldRect();
-        engine::Input::QueuePointer({r.x + r.width / 2, r.y + r.height / 2});
-        w.Step();
-        engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
-        w.Step();
-        engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
-        w.Step(3);  // a panel asked for arrives a frame or two later
-    }
+    static engine::GameObject* Shown(const std::string& name) { return ShownPanel(name); }
+    void Tap(const std::string& panel, const std::string& control) { TapControl(w, panel, control); }
     // Leaves a picture of the screen for a person to look at.
     void Picture(const std::string& name) { EXPECT_TRUE(testing_support::SavePicture(name)); }
 
@@ -182,6 +187,43 @@ TEST_F(Menus, TheFieldRefusesABadCodeAndReplaysAGoodOne) {
     ASSERT_TRUE(asked && asked->replay);
     EXPECT_EQ(asked->replay->rngSeed, 5);
     EXPECT_EQ(asked->replay->frames.size(), 1u);
+}
+
+// A run begun after one was played in the same world starts from a fresh start, so that its code
+// replays it: the start button asks for one, and the fresh start menu gets the button's tap again.
+TEST(RunAfterRun, StartsAfreshAndTheFreshMenuGetsTheTap) {
+    game_test::ResetServices();
+    engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
+    RunTaping::Begin(11);
+    std::optional<RunTaping::FreshStart> asked;
+    {
+        testing_support::HeadlessWorld w;
+        w.LoadScene("TestStartPanel");
+        w.Step(3);
+        TapControl(w, "StartPanel", "StartBtn");
+        TapControl(w, "ChosePanel", "Character1");
+        ASSERT_TRUE(w.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Map"; }, 2));
+        EXPECT_FALSE(RunTaping::RunPlayedInThisWorld());
+        engine::SceneManager::LoadScene("TestStartPanel");  // the run ends
+        ASSERT_TRUE(w.RunUntil([] { return ShownPanel("StartPanel") != nullptr; }, 1));
+        ASSERT_TRUE(RunTaping::RunPlayedInThisWorld());
+        EXPECT_FALSE(RunTaping::Current()->code().empty());
+        TapControl(w, "StartPanel", "StartBtn");
+        EXPECT_EQ(ShownPanel("ChosePanel"), nullptr);
+        asked = RunTaping::TakeFreshStartRequest();
+        ASSERT_TRUE(asked && asked->openingTap);
+        EXPECT_FALSE(asked->replay);
+    }
+    const RunTape opening = RunTaping::OpeningTap(12, *asked->openingTap);
+    StartRunAfresh(12, asked->seedName, &opening);
+    {
+        testing_support::HeadlessWorld fresh;
+        fresh.LoadScene("TestStartPanel");
+        EXPECT_TRUE(fresh.RunUntil([] { return ShownPanel("ChosePanel") != nullptr; }, 1));
+        EXPECT_EQ(RunTaping::Current()->tape().frames.size(), 3u) << "the tap is on the new run's tape";
+    }
+    RunTaping::Stop();
+    game_test::ResetServices();
 }
 
 TEST_F(Menus, TheSlidersSetTheVolumesAndSaySo) {
