@@ -311,7 +311,7 @@ ShareCodeRead DecodeShareCode(std::string_view code) {
 }
 
 bool LooksLikeShareCode(std::string_view text) {
-    if (!text.starts_with(kShareCodePrefix) || text.size() < 24) return false;
+    if (!text.starts_with(kShareCodePrefix) || text.size() <= 16) return false;
     for (char c : text.substr(kShareCodePrefix.size()))
         if (kAlphabet.find(c) == std::string_view::npos) return false;
     return true;

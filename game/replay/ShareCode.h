@@ -44,6 +44,6 @@ struct ShareCodeRead {
 };
 ShareCodeRead DecodeShareCode(std::string_view code);
 
-// Whether a text typed into the start menu's field is meant as a code (the prefix and a run of code
-// characters longer than any seed name) rather than a seed name.
+// Whether a text typed into the start menu's field is meant as a code rather than a seed name: the
+// prefix and more than 16 characters in all, each of the code's alphabet (a drawn seed name has 13).
 bool LooksLikeShareCode(std::string_view text);

@@ -208,6 +208,8 @@ TEST(RunAfterRun, StartsAfreshAndTheFreshMenuGetsTheTap) {
         ASSERT_TRUE(w.RunUntil([] { return ShownPanel("StartPanel") != nullptr; }, 1));
         ASSERT_TRUE(RunTaping::RunPlayedInThisWorld());
         EXPECT_FALSE(RunTaping::Current()->code().empty());
+        w.Step(3);  // the code's strip arrives
+        EXPECT_TRUE(testing_support::SavePicture("start-after-run"));
         TapControl(w, "StartPanel", "StartBtn");
         EXPECT_EQ(ShownPanel("ChosePanel"), nullptr);
         asked = RunTaping::TakeFreshStartRequest();
