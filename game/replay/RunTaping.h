@@ -55,6 +55,12 @@ public:
     const RunTape& tape() const { return tape_; }
     // True while a replayed tape still feeds the input.
     bool replaying() const { return replay_.has_value(); }
+    // The next frame on which the replayed tape has input: a host that steps over idle frames stops
+    // there, or the input lands late and the replay goes its own way.
+    std::optional<uint32_t> nextReplayFrame() const {
+        if (!replay_ || replayNext_ >= replay_->frames.size()) return std::nullopt;
+        return replay_->frames[replayNext_].frame;
+    }
     // The state of the run when each round's planning begins, and its end: what a replay must repeat.
     const std::vector<std::string>& stateLines() const { return stateLines_; }
 
