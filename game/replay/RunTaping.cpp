@@ -140,10 +140,10 @@ void RunTaping::OnSceneLoaded(const std::string& scene) {
 
 void RunTaping::WatchRounds() {
     const TimeManager* clock = TimeManager::Instance;
-    if (!mapSeen_ || !clock || !clock->planCard || (clock == lastClock_ && clock->round == lastRound_) ||
-        !engine::GameObject::FindWithTag("Enemy"))
-        return;
-    lastClock_ = clock;
+    const bool planning = mapSeen_ && clock && clock->planCard && engine::GameObject::FindWithTag("Enemy");
+    const bool newRound = planning && (!wasPlanning_ || clock->round != lastRound_);
+    wasPlanning_ = planning;
+    if (!newRound) return;
     lastRound_ = clock->round;
     const auto& data = GameDataMgr::GetInstance();
     stateLines_.push_back(fmt::format("round {} | {} | {} | hp {}/{} money {}", clock->round, Fighter("Player"), Fighter("Enemy"),

@@ -20,8 +20,6 @@
 
 #include "game/replay/ShareCode.h"
 
-class TimeManager;
-
 class RunTaping {
 public:
     // Starts taping a run (and ends the one before, if any).
@@ -84,6 +82,6 @@ private:
     bool ended_ = false, won_ = false;
     std::string code_;
     std::vector<std::string> stateLines_;
-    const TimeManager* lastClock_ = nullptr;
+    bool wasPlanning_ = false;  // at the last frame: a round's planning with a monster to face
     int lastRound_ = -1;
 };

@@ -22,7 +22,7 @@ TEST_F(Replay, ABotRunsCodeReplaysToTheSameRun) {
         const autoplay::RunRecord run = autoplay::PlayRun(seed);
         ASSERT_TRUE(run.ended) << run.lastAction;
         ASSERT_FALSE(run.shareCode.empty());
-        ASSERT_GT(run.stateLines.size(), 5u) << "rounds were seen";
+        ASSERT_GT(run.stateLines.size(), 20u) << "the rounds' planning is seen";
         const ShareCodeRead read = DecodeShareCode(run.shareCode);
         ASSERT_TRUE(read.tape) << read.error;
         EXPECT_EQ(read.tape->rngSeed, seed);
