@@ -142,8 +142,9 @@ struct Reader {
         if (v > most) throw Refused{fmt::format("{}超出了范围", what)};
         return v;
     }
-    int64_t Signed() {
-        const uint64_t v = Var();
+    // A zigzag-coded step of at most `most` either way.
+    int64_t Signed(uint64_t most, const char* what) {
+        const uint64_t v = Var(2 * most + 1, what);
         return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1);
     }
     uint32_t U32() {
@@ -175,7 +176,6 @@ RunTape UnpackTape(std::string_view bytes) {
     tape.rngSeed = static_cast<int32_t>(r.U32());
     tape.endFrame = static_cast<uint32_t>(r.Var(kMostFrames, "结束的帧"));
     const size_t count = static_cast<size_t>(r.Var(tape.endFrame + uint64_t{1}, "有输入的帧数"));
-    tape.frames.reserve(count);
     uint64_t frame = 0;
     int64_t lastX = 0, lastY = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -199,11 +199,9 @@ RunTape UnpackTape(std::string_view bytes) {
                     break;
                 }
                 case MoveOnGrid: {
-                    const int64_t dx = r.Signed(), dy = r.Signed();
-                    const auto limit = static_cast<int64_t>(kFarthest * kGrid);
-                    if (std::llabs(dx) > 2 * limit || std::llabs(dy) > 2 * limit || std::llabs(lastX + dx) > limit ||
-                        std::llabs(lastY + dy) > limit)
-                        throw Refused{"指针的位置超出了画面"};
+                    constexpr auto limit = static_cast<int64_t>(kFarthest * kGrid);
+                    const int64_t dx = r.Signed(2 * limit, "指针的移动"), dy = r.Signed(2 * limit, "指针的移动");
+                    if (std::llabs(lastX + dx) > limit || std::llabs(lastY + dy) > limit) throw Refused{"指针的位置超出了画面"};
                     lastX += dx;
                     lastY += dy;
                     e.isMove = true;
@@ -254,8 +252,9 @@ bool Inflate(std::string_view packed, std::string& out) {
 
 }  // namespace
 
-std::string EncodeShareCode(const RunTape& tape) {
-    const std::string body = PackTape(tape);
+std::string EncodeShareCode(const RunTape& tape) { return WrapShareCode(PackTape(tape)); }
+
+std::string WrapShareCode(std::string_view body) {
     uLongf size = compressBound(static_cast<uLong>(body.size()));
     std::string packed(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(body.data()),

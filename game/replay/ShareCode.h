@@ -37,6 +37,8 @@ inline constexpr int kShareCodeVersion = 1;
 inline constexpr std::string_view kShareCodePrefix = "TD";
 
 std::string EncodeShareCode(const RunTape& tape);
+// The code around a tape already packed into bytes (the tests write tapes by hand with it).
+std::string WrapShareCode(std::string_view packedTape);
 
 struct ShareCodeRead {
     std::optional<RunTape> tape;

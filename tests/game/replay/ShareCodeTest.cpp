@@ -95,6 +95,38 @@ TEST(ShareCode, ABadCodeIsRefusedWithAReason) {
     }
 }
 
+// A code whose checksum holds may still carry a tape no game wrote: each field is checked.
+TEST(ShareCode, ATapeNoGameWroteIsRefusedWhateverItsChecksum) {
+    auto head = [](std::string rest) { return std::string("\x03" "abc" "\x00" "\x05\x00\x00\x00", 9) + rest; };
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"cut before the end frame", std::string("\x03" "abc" "\x00", 5), "提前结束"},
+        {"a seed name of a megabyte", std::string("\x80\x80\x40", 3), "种子名"},
+        {"an unknown flag", std::string("\x00\x07\x05\x00\x00\x00\x10\x00", 8), "标记"},
+        {"an end past a day of frames", head(std::string("\xff\xff\xff\x0f\x00", 5)), "结束的帧"},
+        {"more frames than the run has", head(std::string("\x10\x40", 2)), "帧数"},
+        {"a frame past the end", head(std::string("\x10\x01\x20\x00\x00", 5)), "次序"},
+        {"two frames at one index", head(std::string("\x10\x02\x01\x00\x00\x00\x00\x00", 8)), "次序"},
+        {"an unknown kind of input", head(std::string("\x10\x01\x01\x01\x09\x00", 6)), "输入不认识"},
+        {"a key no keyboard has", head(std::string("\x10\x01\x01\x01\x02\x7f\x00", 7)), "按键"},
+        {"a pointer far off the screen", head(std::string("\x10\x01\x01\x01\x00\xfe\xff\xff\xff\x0f\x00\x00", 12)), "指针"},
+        {"a pointer at no number", head(std::string("\x10\x01\x01\x01\x01\x00\x00\xc0\x7f\x00\x00\x00\x00\x00", 14)), "合理"},
+        {"a text longer than it says", head(std::string("\x10\x01\x01\x00\x02\x09" "ab", 8)), "提前结束"},
+        {"bytes after the tape", head(std::string("\x10\x00\x00", 3)), "多出"},
+    };
+    for (const auto& c : cases) {
+        const ShareCodeRead read = DecodeShareCode(WrapShareCode(c.bytes));
+        EXPECT_FALSE(read.tape) << c.what;
+        EXPECT_TRUE(read.error.starts_with("分享码的内容不合规矩：")) << c.what << ": " << read.error;
+        EXPECT_NE(read.error.find(c.says), std::string::npos) << c.what << ": " << read.error;
+    }
+    // The same head with an empty tape is a tape.
+    EXPECT_TRUE(DecodeShareCode(WrapShareCode(head(std::string("\x10\x00", 2)))).tape);
+}
+
 TEST(ShareCode, TheStripShortensALongCodeVisibly) {
     EXPECT_EQ(ShareCodePanel::Shortened("TDshort"), "TDshort");
     const std::string longCode = "TD" + std::string(300, 'a') + "zzzzzzzzzzzz";
