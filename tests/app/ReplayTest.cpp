@@ -17,9 +17,13 @@ protected:
 };
 
 TEST_F(Replay, ABotRunsCodeReplaysToTheSameRun) {
-    for (const int32_t seed : {6, 3}) {  // a won run and a death
+    const struct {
+        int32_t seed;
+        const char* seedName;  // empty: drawn by the map
+    } runs[] = {{6, ""}, {3, ""}, {9, "ABC"}};  // a won run, a death, a run on a given seed name
+    for (const auto& [seed, seedName] : runs) {
         SCOPED_TRACE(seed);
-        const autoplay::RunRecord run = autoplay::PlayRun(seed);
+        const autoplay::RunRecord run = autoplay::PlayRun(seed, seedName);
         ASSERT_TRUE(run.ended) << run.lastAction;
         ASSERT_FALSE(run.shareCode.empty());
         ASSERT_GT(run.stateLines.size(), 20u) << "the rounds' planning is seen";
@@ -27,8 +31,8 @@ TEST_F(Replay, ABotRunsCodeReplaysToTheSameRun) {
         ASSERT_TRUE(read.tape) << read.error;
         EXPECT_EQ(read.tape->rngSeed, seed);
         EXPECT_EQ(read.tape->seedName, run.seedName);
-        EXPECT_FALSE(read.tape->seedNameGiven);
-        EXPECT_EQ(run.stateLines.back().substr(0, 8), seed == 6 ? "end won " : "end died");
+        EXPECT_EQ(read.tape->seedNameGiven, *seedName != 0);
+        EXPECT_EQ(run.stateLines.back().substr(0, 8), run.result == autoplay::RunResult::Won ? "end won " : "end died");
 
         const Replayed again = ReplayHeadless(*read.tape);
         ASSERT_TRUE(again.ended);
