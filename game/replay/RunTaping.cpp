@@ -140,10 +140,13 @@ void RunTaping::OnSceneLoaded(const std::string& scene) {
 
 void RunTaping::WatchRounds() {
     const TimeManager* clock = TimeManager::Instance;
-    const bool planning = mapSeen_ && clock && clock->planCard && engine::GameObject::FindWithTag("Enemy");
-    const bool newRound = planning && (!wasPlanning_ || clock->round != lastRound_);
-    wasPlanning_ = planning;
-    if (!newRound) return;
+    if (!mapSeen_ || !clock || !clock->planCard) {
+        wasPlanning_ = false;
+        return;
+    }
+    // The monster is looked for once a planning phase, not every frame of it.
+    if ((wasPlanning_ && clock->round == lastRound_) || !engine::GameObject::FindWithTag("Enemy")) return;
+    wasPlanning_ = true;
     lastRound_ = clock->round;
     const auto& data = GameDataMgr::GetInstance();
     stateLines_.push_back(fmt::format("round {} | {} | {} | hp {}/{} money {}", clock->round, Fighter("Player"), Fighter("Enemy"),
