@@ -2,10 +2,16 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <fmt/format.h>
+
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -250,7 +256,34 @@ bool Inflate(std::string_view packed, std::string& out) {
     return whole;
 }
 
+uint32_t Crc(std::string_view bytes, uLong crc = 0) {
+    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
 }  // namespace
+
+uint32_t ContentStamp() {
+    namespace fs = std::filesystem;
+    static std::string stampedRoot;
+    static uint32_t stamp = 0;
+    const fs::path& root = engine::Resources::root();
+    if (!stampedRoot.empty() && stampedRoot == root.string()) return stamp;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && (it->path().extension() == ".json" || it->path().extension() == ".txt"))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    uint32_t crc = 0;
+    for (const fs::path& file : files) {
+        crc = Crc(file.lexically_relative(root).generic_string(), crc);
+        std::ifstream in(file, std::ios::binary);
+        crc = Crc(std::string(std::istreambuf_iterator<char>(in), {}), crc);
+    }
+    stampedRoot = root.string();
+    stamp = crc;
+    return stamp;
+}
 
 std::string EncodeShareCode(const RunTape& tape) { return WrapShareCode(PackTape(tape)); }
 
@@ -261,11 +294,13 @@ std::string WrapShareCode(std::string_view body) {
                   static_cast<uLong>(body.size()), Z_BEST_COMPRESSION) != Z_OK)
         return {};
     packed.resize(size);
-    const auto crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(packed.data()), static_cast<uInt>(packed.size())));
+    Writer stamped;
+    stamped.U32(ContentStamp());
+    stamped.out += packed;
     Writer head;
     head.Byte(static_cast<uint8_t>(kShareCodeVersion));
-    head.U32(crc);
-    return std::string(kShareCodePrefix) + Base64Url(head.out + packed);
+    head.U32(Crc(stamped.out));
+    return std::string(kShareCodePrefix) + Base64Url(head.out + stamped.out);
 }
 
 ShareCodeRead DecodeShareCode(std::string_view code) {
@@ -294,12 +329,14 @@ ShareCodeRead DecodeShareCode(std::string_view code) {
     const int version = static_cast<uint8_t>(bytes[0]);
     if (version != kShareCodeVersion)
         return refuse(fmt::format("这是第 {} 版的分享码，本游戏只读第 {} 版", version, kShareCodeVersion));
-    if (bytes.size() < 6) return refuse("分享码不完整，可能没有复制全");
-    Reader head{std::string_view(bytes).substr(1, 4)};
+    if (bytes.size() < 10) return refuse("分享码不完整，可能没有复制全");
+    Reader head{std::string_view(bytes).substr(1, 8)};
     const uint32_t crc = head.U32();
-    const std::string_view packed = std::string_view(bytes).substr(5);
-    if (crc != static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(packed.data()), static_cast<uInt>(packed.size()))))
-        return refuse("分享码校验不符：有字符被改动，或没有复制完整");
+    const uint32_t stamp = head.U32();
+    if (crc != Crc(std::string_view(bytes).substr(5))) return refuse("分享码校验不符：有字符被改动，或没有复制完整");
+    // The same taps on other templates or layouts would press other things: no replay at all beats a wrong one.
+    if (stamp != ContentStamp()) return refuse("这个分享码出自另一版的游戏内容，这一版重看不了那一局");
+    const std::string_view packed = std::string_view(bytes).substr(9);
     std::string body;
     if (!Inflate(packed, body)) return refuse("分享码的内容无法解开");
     try {

@@ -2,7 +2,7 @@
 // A run's share code: the seed name, the random seed and every frame's input from the run's fresh
 // start to its end, packed, compressed and written in printable characters:
 //
-//   "TD" + base64url( version byte | CRC-32 of the rest, 4 bytes | zlib stream of the tape )
+//   "TD" + base64url( version byte | CRC-32 of the rest | content stamp | zlib stream of the tape )
 //
 //   std::string code = EncodeShareCode(tape);
 //   ShareCodeRead read = DecodeShareCode(code);
@@ -39,6 +39,9 @@ inline constexpr std::string_view kShareCodePrefix = "TD";
 std::string EncodeShareCode(const RunTape& tape);
 // The code around a tape already packed into bytes (the tests write tapes by hand with it).
 std::string WrapShareCode(std::string_view packedTape);
+// A CRC-32 of every template, scene and text under the asset root, by path and bytes: a code replays
+// only on the content it was made on. Worked out once per asset root.
+uint32_t ContentStamp();
 
 struct ShareCodeRead {
     std::optional<RunTape> tape;

@@ -2,6 +2,8 @@
 // version is refused with a sentence, never read in part.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -93,6 +95,22 @@ TEST(ShareCode, ABadCodeIsRefusedWithAReason) {
         EXPECT_FALSE(read.tape) << c.what;
         EXPECT_NE(read.error.find(c.says), std::string::npos) << c.what << ": " << read.error;
     }
+}
+
+// The same taps on other templates would press other things: a code made on other content is refused.
+TEST(ShareCode, ACodeOfOtherContentIsRefused) {
+    const std::string code = EncodeShareCode(SmallTape());
+    const std::filesystem::path other = std::filesystem::temp_directory_path() / "tickdeck-other-content";
+    std::filesystem::create_directories(other);
+    std::ofstream(other / "Button.json") << R"({ "name": "Button" })";
+    const std::filesystem::path ours = engine::Resources::root();
+    engine::Resources::SetRoot(other);
+    const ShareCodeRead read = DecodeShareCode(code);
+    engine::Resources::SetRoot(ours);
+    std::filesystem::remove_all(other);
+    EXPECT_FALSE(read.tape);
+    EXPECT_NE(read.error.find("另一版"), std::string::npos) << read.error;
+    EXPECT_TRUE(DecodeShareCode(code).tape) << "on its own content it reads";
 }
 
 // A code whose checksum holds may still carry a tape no game wrote: each field is checked.
