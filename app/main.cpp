@@ -18,6 +18,8 @@
 #include "engine/render/RenderList.h"
 #include "engine/resources/Resources.h"
 #include "game/map/MapManager.h"
+#include "game/replay/Replay.h"
+#include "game/replay/RunTaping.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlMixerAudioBackend.h"
@@ -45,6 +47,7 @@ struct Options {
     int runs = 1;
     std::optional<int64_t> rngSeed;  // none: the unseeded source
     std::string transcript;
+    std::string replay;  // a share code to replay
 };
 
 void Usage(std::FILE* to) {
@@ -67,6 +70,8 @@ void Usage(std::FILE* to) {
                  "                     seed from N and k, printed on its line); the same N, seed name and\n"
                  "                     taps give the same run\n"
                  "  --transcript FILE  with --autoplay: every decision and each round's state\n"
+                 "  --replay CODE      replay the run of a share code from a fresh start, frame by frame\n"
+                 "                     (headless: until the run ends)\n"
                  "  --log              print the log (always on while there is no window, but for --autoplay)\n"
                  "  --help             this text\n",
                  kStartScene, kFallbackScene);
@@ -100,7 +105,7 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
             exitCode = 0;
             return std::nullopt;
         } else if (a == "--seconds" || a == "--scene" || a == "--assets" || a == "--screenshot" || a == "--seed" ||
-                   a == "--size") {
+                   a == "--size" || a == "--replay") {
             const char* v = value();
             if (!v) {
                 std::fprintf(stderr, "tickdeck: %s needs a value\n", argv[i]);
@@ -110,6 +115,8 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
             }
             if (a == "--scene") {
                 o.scene = v;
+            } else if (a == "--replay") {
+                o.replay = v;
             } else if (a == "--assets") {
                 o.assets = v;
             } else if (a == "--screenshot") {
@@ -171,7 +178,7 @@ int Autoplay(const Options& o) {
                     run.ended ? "" : (" last: " + run.lastAction).c_str());
         std::fflush(stdout);
         if (transcript) {
-            std::fprintf(transcript, "# run %d %s\n", k + 1, run.Line().c_str());
+            std::fprintf(transcript, "# run %d %s\n# share-code %s\n", k + 1, run.Line().c_str(), run.shareCode.c_str());
             for (const std::string& line : run.transcript) std::fprintf(transcript, "%s\n", line.c_str());
         }
     }
@@ -197,12 +204,21 @@ int main(int argc, char** argv) {
     MapManager::runSeedName = opts->seed;
     if (opts->autoplay) return Autoplay(*opts);
 
-    engine::World world;
     std::string scene = opts->scene;
     if (scene.empty()) scene = engine::SceneManager::SceneExists(kStartScene) ? kStartScene : kFallbackScene;
     if (!engine::SceneManager::SceneExists(scene)) {
         std::fprintf(stderr, "tickdeck: no scene named '%s'\n", scene.c_str());
         return 2;
+    }
+    std::optional<RunTape> replay;
+    if (!opts->replay.empty()) {
+        ShareCodeRead read = DecodeShareCode(opts->replay);
+        if (!read.tape) {
+            std::fprintf(stderr, "tickdeck: %s\n", read.error.c_str());
+            return 2;
+        }
+        replay = std::move(read.tape);
+        scene = kStartScene;
     }
 
     std::optional<platform::sdl::SdlHost> window;
@@ -212,33 +228,67 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tickdeck: no window could be opened; running headless\n");
             window.reset();
             printLog = true;
-        } else {
-            engine::AudioSystem::SetBackend(world, platform::sdl::SdlMixerAudioBackend::Open());
         }
     }
 
-    engine::SceneManager::LoadScene(scene);
-    if (window) {
-        window->buildRenderList = BuildFrame;
-        window->Run(world, opts->seconds);
-        const auto stats = window->frameStats();
-        engine::Debug::Log("window frames: {0}, {1:.2f} ms a frame on average, {2:.2f} ms the slowest", stats.frames,
-                           stats.meanMs, stats.slowestMs);
-    } else {
-        engine::HeadlessHost host;
-        host.maxSeconds = opts->seconds;
-        host.Run(world);
-    }
+    // Every run starts from a fresh start with a known random seed, so its share code replays it; a
+    // code pasted into the start menu starts the program afresh on its tape.
+    std::random_device entropy;
+    std::optional<RunTaping::FreshStart> again;  // what the game asked the last world to start afresh with
+    for (bool first = true;; first = false) {
+        const int32_t seed = replay ? replay->rngSeed
+                             : first && opts->rngSeed ? static_cast<int32_t>(*opts->rngSeed)
+                                                      : static_cast<int32_t>(entropy() & 0x7fffffff);
+        std::optional<RunTape> opening;
+        if (again && again->openingTap) opening = RunTaping::OpeningTap(seed, *again->openingTap);
+        const RunTape* play = replay ? &*replay : opening ? &*opening : nullptr;
+        StartRunAfresh(seed, replay ? (replay->seedNameGiven ? replay->seedName : std::string()) : again ? again->seedName : opts->seed,
+                       play);
+        engine::World world;
+        if (window) engine::AudioSystem::SetBackend(world, platform::sdl::SdlMixerAudioBackend::Open());
+        if (replay) engine::Debug::Log("replaying the run of seed name {0}, random seed {1}", replay->seedName, seed);
+        engine::SceneManager::LoadScene(scene);
+        const bool replayHeadless = replay && !window && opts->seconds < 0;
+        auto afterFrame = [replayHeadless] {
+            if (RunTaping::FreshStartRequested()) return false;
+            // Headless, a replay stops once its run has ended and the end is shown.
+            RunTaping* deck = RunTaping::Current();
+            return !(replayHeadless && deck && deck->ended() && !deck->replaying());
+        };
+        if (window) {
+            window->buildRenderList = BuildFrame;
+            window->afterFrame = afterFrame;
+            window->Run(world, opts->seconds);
+            const auto stats = window->frameStats();
+            engine::Debug::Log("window frames: {0}, {1:.2f} ms a frame on average, {2:.2f} ms the slowest", stats.frames,
+                               stats.meanMs, stats.slowestMs);
+        } else {
+            engine::HeadlessHost host;
+            host.maxSeconds = opts->seconds;
+            host.afterFrame = afterFrame;
+            host.Run(world);
+        }
+        if ((again = RunTaping::TakeFreshStartRequest())) {
+            replay = std::move(again->replay);
+            scene = kStartScene;
+            engine::AudioSystem::SetBackend(world, nullptr);
+            continue;
+        }
+        if (RunTaping* deck = RunTaping::Current(); deck && replay)
+            std::printf("replayed: %s\n", deck->ended() ? deck->stateLines().back().c_str() : "the run did not end");
 
-    if (!opts->screenshot.empty()) {
-        engine::RenderList list;
-        BuildFrame(list);
-        platform::sdl::OffscreenCanvas canvas(1920, 1080);
-        canvas.Draw(list);
-        if (!canvas.ok() || !canvas.SavePng(opts->screenshot)) return 1;
-        engine::Debug::Log("saved the last frame as {0}", opts->screenshot);
+        if (!opts->screenshot.empty()) {
+            engine::RenderList list;
+            BuildFrame(list);
+            platform::sdl::OffscreenCanvas canvas(1920, 1080);
+            canvas.Draw(list);
+            if (!canvas.ok() || !canvas.SavePng(opts->screenshot)) return 1;
+            engine::Debug::Log("saved the last frame as {0}", opts->screenshot);
+        }
+        // The backend closes the audio device before SDL's video goes.
+        engine::AudioSystem::SetBackend(world, nullptr);
+        break;
     }
-    // The backend closes the audio device before SDL's video goes.
-    engine::AudioSystem::SetBackend(world, nullptr);
+    RunTaping::Stop();
     return 0;
 }

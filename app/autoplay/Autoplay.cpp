@@ -5,11 +5,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Input.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/framework/FreshStart.h"
 #include "game/map/MapManager.h"
+#include "game/replay/Replay.h"
+#include "game/replay/RunTaping.h"
 #include "game/rundata/GameDataMgr.h"
 
 namespace autoplay {
@@ -33,10 +33,7 @@ int32_t RunSeed(int64_t n, int k) {
 
 RunRecord PlayRun(int32_t rngSeed, const std::string& seedName, double maxGameSeconds) {
     // A fresh start of the program: the services, the quit flag, the random source, the seed name.
-    StartServicesAfresh();
-    engine::Application::ResetQuit();
-    engine::Random::InitState(rngSeed);
-    MapManager::runSeedName = seedName;
+    StartRunAfresh(rngSeed, seedName);
     RunRecord record;
     record.rngSeed = rngSeed;
     RunPlayer player;
@@ -70,6 +67,11 @@ RunRecord PlayRun(int32_t rngSeed, const std::string& seedName, double maxGameSe
     record.gameSeconds = player.seconds();
     record.lastAction = player.lastAction();
     record.transcript = player.transcript();
+    if (const RunTaping* deck = RunTaping::Current()) {
+        record.shareCode = deck->code();
+        record.stateLines = deck->stateLines();
+    }
+    RunTaping::Stop();
     return record;
 }
 

@@ -20,6 +20,8 @@ struct RunRecord {
     std::string lastAction;
     std::vector<std::string> transcript;
     std::vector<std::string> errors;  // the run's error lines
+    std::string shareCode;            // the run's share code, once it ended
+    std::vector<std::string> stateLines;  // each round's state and the end, as the tape deck saw them
 
     // "won", "died" or "stuck".
     const char* ResultName() const;

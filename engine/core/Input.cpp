@@ -25,11 +25,18 @@ void Input::QueueText(std::string_view utf8) { pendingText_ += utf8; }
 void Input::BeginFrame() {
     down_.clear();
     up_.clear();
+    if (frameHook) {
+        FrameInput frame{std::move(queue_), pendingScroll_, std::move(pendingText_)};
+        frameHook(frame);
+        queue_ = std::move(frame.events);
+        pendingScroll_ = frame.scroll;
+        pendingText_ = std::move(frame.text);
+    }
     mouseScrollDelta = pendingScroll_;
     pendingScroll_ = {};
     inputString = std::move(pendingText_);
     pendingText_.clear();
-    for (const Event& e : queue_) {
+    for (const InputEvent& e : queue_) {
         if (e.gone) {
             pointerPresent = false;
         } else if (e.isMove) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keys and the pointer as the game reads them. The host queues what happened since the last frame;
 // the world applies the queue at the start of each frame, so "down" and "up" last exactly one frame.
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,23 @@ enum class KeyCode {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Space, Return, Escape, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow, F11,
     Mouse0, Mouse1, Mouse2,
+};
+
+// One thing the host queued for a frame: a key or button going down or up, the pointer moving to a
+// point, or the pointer leaving the screen.
+struct InputEvent {
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    bool isMove = false;
+    Vector2 pos;
+    bool gone = false;
+};
+
+// All a frame's input, as it is about to be applied.
+struct FrameInput {
+    std::vector<InputEvent> events;
+    Vector2 scroll;
+    std::string text;
 };
 
 class Input {
@@ -41,11 +59,13 @@ public:
     static void QueueText(std::string_view utf8);
     static void BeginFrame();  // called by the world
     static void Reset();
+    // Sees each frame's input before it is applied, and may change it: a run's recorder reads it, a
+    // replay puts the recorded input in the place of what the host queued. Reset leaves it in place.
+    static inline std::function<void(FrameInput&)> frameHook;
 
 private:
     static KeyCode MouseKey(int button);
-    struct Event { KeyCode key; bool down; bool isMove; Vector2 pos; bool gone = false; };
-    static inline std::vector<Event> queue_;
+    static inline std::vector<InputEvent> queue_;
     static inline std::set<KeyCode> held_, down_, up_;
     static inline Vector2 pendingScroll_;
     static inline std::string pendingText_;
@@ -56,6 +76,19 @@ enum class CursorLockMode { None, Locked, Confined };
 struct Cursor {
     static inline bool visible = true;
     static inline CursorLockMode lockState = CursorLockMode::None;
+};
+
+// The system clipboard. The window puts the system's own in place; without one a stand-in keeps the
+// text (which the tests read back).
+struct Clipboard {
+    static inline std::function<void(const std::string&)> setText;
+    static inline std::function<std::string()> getText;
+    static inline std::string standIn;
+    static void SetText(const std::string& text) {
+        if (setText) setText(text);
+        else standIn = text;
+    }
+    static std::string GetText() { return getText ? getText() : standIn; }
 };
 
 class Application {

@@ -19,7 +19,9 @@ namespace platform::sdl {
 
 namespace {
 constexpr double kFrameCap = 1.0 / 60.0;
-constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window) must not fast-forward the game
+// Fixed frames stepped for one drawn frame at most: a stall (a drag of the window) drops the time
+// beyond them rather than fast-forwarding the game.
+constexpr int kMostFramesADraw = 4;
 }  // namespace
 
 const char* PrepareVideoDriver() {
@@ -35,6 +37,10 @@ const char* PrepareVideoDriver() {
 SdlHost::SdlHost() = default;
 
 SdlHost::~SdlHost() {
+    if (window_) {
+        engine::Clipboard::setText = nullptr;
+        engine::Clipboard::getText = nullptr;
+    }
     draw_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -81,6 +87,13 @@ bool SdlHost::Open(const WindowOptions& o) {
                        vsync_ ? " with vsync" : ", 60 fps cap");
     draw_ = std::make_unique<SdlRenderer>(renderer_);
     input_ = std::make_unique<SdlInput>();
+    engine::Clipboard::setText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    engine::Clipboard::getText = [] {
+        char* held = SDL_GetClipboardText();
+        std::string text = held ? held : "";
+        SDL_free(held);
+        return text;
+    };
     UpdateLayout();
     return true;
 }
@@ -129,6 +142,7 @@ int64_t SdlHost::Run(engine::World& world, double maxSeconds) {
     if (!renderer_) return 0;
     statFrames_ = 0;
     workSeconds_ = slowestSeconds_ = 0;
+    behind_ = 0;
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frames = 0;
@@ -147,10 +161,20 @@ int64_t SdlHost::Run(engine::World& world, double maxSeconds) {
             input_->Handle(e, windowBox_);
         }
         if (!open) break;
-        double dt = frames == 0 ? kFrameCap : std::clamp(double(start - last) / ticks, 0.0, kLongestFrame);
+        behind_ = frames == 0 ? kFrameCap : behind_ + double(start - last) / ticks;
         last = start;
-        world.Step(dt);
-        ++frames;
+        int stepped = 0;
+        bool stop = false;
+        while (behind_ + 1e-9 >= kFrameCap && stepped < kMostFramesADraw && !stop) {
+            world.Step(kFrameCap);
+            behind_ -= kFrameCap;
+            ++frames;
+            ++stepped;
+            stop = (afterFrame && !afterFrame()) || engine::Application::quitRequested() ||
+                   (maxSeconds >= 0 && engine::Time::unscaledTimeAsDouble + 1e-9 >= maxSeconds);
+        }
+        if (stepped == kMostFramesADraw) behind_ = std::min(behind_, kFrameCap);
+        if (stop) open = false;
         list_.Clear();
         if (buildRenderList) buildRenderList(list_);
         draw_->Draw(list_);

@@ -1,7 +1,9 @@
 #pragma once
 // The windowed game: a resizable landscape window with the reference canvas letterboxed in it, the
-// frame loop stepping the world by real time, drawing each frame's render list, and the window's
-// events as input. F11 toggles fullscreen.
+// frame loop stepping the world in fixed frames of 1/60 s over the real time that passed (so a run
+// played by hand is the same sequence of frames as a headless one), drawing each frame's render list,
+// and the window's events as input. F11 toggles fullscreen. While the window is open it is the
+// game's clipboard.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +44,8 @@ public:
     bool Open(const WindowOptions& options = {});
     // Fills the frame's render list; without one the window shows the clear colour.
     std::function<void(engine::RenderList&)> buildRenderList;
+    // Called after every stepped frame; false ends the run there.
+    std::function<bool()> afterFrame;
     // Runs until the window closes, the game quits, or maxSeconds of game-clock time have passed
     // (< 0: no limit); returns the frames stepped.
     int64_t Run(engine::World& world, double maxSeconds = -1);
@@ -73,6 +77,7 @@ private:
     bool shotAsked_ = false;
     int shots_ = 0;
     int64_t statFrames_ = 0;
+    double behind_ = 0;  // real time not yet stepped
     double workSeconds_ = 0, slowestSeconds_ = 0;
     bool videoStarted_ = false;
 };

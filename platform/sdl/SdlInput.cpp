@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace platform::sdl {
 
 engine::KeyCode SdlInput::MapKey(int32_t k) {
@@ -46,8 +48,19 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& window) {
                   e.tfinger.x, e.tfinger.y};
             in.finger = e.tfinger.fingerId;
             break;
+        case SDL_TEXTINPUT:
+            engine::Input::QueueText(e.text.text);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Ctrl+V (Cmd+V) pastes the clipboard as typed text, for the codes the game shares.
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+                if (char* pasted = SDL_GetClipboardText()) {
+                    engine::Input::QueueText(pasted);
+                    SDL_free(pasted);
+                }
+                return;
+            }
             in.kind = e.type == SDL_KEYDOWN ? WindowInput::KeyDown : WindowInput::KeyUp;
             in.keycode = e.key.keysym.sym;
             in.repeat = e.key.repeat != 0;
@@ -60,7 +73,12 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& window) {
 void SdlInput::Apply(const WindowInput& e, const Letterbox& window) {
     using engine::Input;
     using engine::KeyCode;
-    auto pointer = [&](float x, float y) { Input::QueuePointer(window.WindowToCanvas({x, y})); };
+    // Canvas positions on a grid of 1/8 pixel, finer than any finger, which a run's share code writes
+    // in a few bits a move.
+    auto pointer = [&](float x, float y) {
+        const engine::Vector2 at = window.WindowToCanvas({x, y});
+        Input::QueuePointer({std::round(at.x * 8) / 8, std::round(at.y * 8) / 8});
+    };
     auto finger = [&] { pointer(e.x * float(window.windowWidth), e.y * float(window.windowHeight)); };
     constexpr KeyCode kButtons[] = {KeyCode::Mouse0, KeyCode::Mouse1, KeyCode::Mouse2};
     switch (e.kind) {

@@ -20,6 +20,10 @@
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/MusicManager.h"
 #include "game/framework/UIManager.h"
+#include "engine/ui/InputField.h"
+#include "game/map/MapManager.h"
+#include "game/replay/Replay.h"
+#include "game/replay/RunTaping.h"
 #include "game/rundata/GameDataMgr.h"
 #include "game/menus/ChosePanel.h"
 #include "game/menus/FadeController.h"
@@ -31,6 +35,32 @@
 #include "tests/game/GameServices.h"
 
 namespace {
+
+// The panel's object if it is shown, else null.
+engine::GameObject* ShownPanel(const std::string& name) {
+    auto it = UIManager::GetInstance().panelDic.find(name);
+    if (it == UIManager::GetInstance().panelDic.end() || !it->second) return nullptr;
+    engine::GameObject* obj = it->second->gameObject();
+    return obj->activeInHierarchy() ? obj : nullptr;
+}
+
+// A tap at the centre of the named control of a shown panel.
+void TapControl(testing_support::HeadlessWorld& w, const std::string& panel, const std::string& control) {
+    engine::GameObject* root = ShownPanel(panel);
+    ASSERT_NE(root, nullptr) << panel;
+    engine::Transform* t = root->transform()->Find(control);
+    if (!t)
+        for (auto* rect : root->GetComponentsInChildren<engine::RectTransform>())
+            if (rect->gameObject()->name == control) t = rect;
+    ASSERT_NE(t, nullptr) << control;
+    const engine::Rect r = static_cast<engine::RectTransform*>(t)->WorldRect();
+    engine::Input::QueuePointer({r.x + r.width / 2, r.y + r.height / 2});
+    w.Step();
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
+    w.Step();
+    engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+    w.Step(3);  // a panel asked for arrives a frame or two later
+}
 
 class Menus : public ::testing::Test {
 protected:
@@ -46,30 +76,8 @@ protected:
         game_test::ResetServices();
     }
 
-    // The panel's object if it is shown, else null.
-    static engine::GameObject* Shown(const std::string& name) {
-        auto it = UIManager::GetInstance().panelDic.find(name);
-        if (it == UIManager::GetInstance().panelDic.end() || !it->second) return nullptr;
-        engine::GameObject* obj = it->second->gameObject();
-        return obj->activeInHierarchy() ? obj : nullptr;
-    }
-    // A tap at the centre of the named control of a shown panel.
-    void Tap(const std::string& panel, const std::string& control) {
-        engine::GameObject* root = Shown(panel);
-        ASSERT_NE(root, nullptr) << panel;
-        engine::Transform* t = root->transform()->Find(control);
-        if (!t)
-            for (auto* rect : root->GetComponentsInChildren<engine::RectTransform>())
-                if (rect->gameObject()->name == control) t = rect;
-        ASSERT_NE(t, nullptr) << control;
-        const engine::Rect r = static_cast<engine::RectTransform*>(t)->WorldRect();
-        engine::Input::QueuePointer({r.x + r.width / 2, r.y + r.height / 2});
-        w.Step();
-        engine::Input::QueueKey(engine::KeyCode::Mouse0, true);
-        w.Step();
-        engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
-        w.Step(3);  // a panel asked for arrives a frame or two later
-    }
+    static engine::GameObject* Shown(const std::string& name) { return ShownPanel(name); }
+    void Tap(const std::string& panel, const std::string& control) { TapControl(w, panel, control); }
     // Leaves a picture of the screen for a person to look at.
     void Picture(const std::string& name) { EXPECT_TRUE(testing_support::SavePicture(name)); }
 
@@ -131,6 +139,93 @@ TEST_F(Menus, TheCharacterBeginsTheRunAndTheMapLoadsHalfASecondLater) {
     EXPECT_EQ(Shown("LoadingPanel"), nullptr);
     w.Step(3);
     for (const auto& e : w.Errors()) ADD_FAILURE() << e;
+}
+
+// The field under the buttons takes a seed name or a share code, typed (or pasted) after a tap on it.
+TEST_F(Menus, ASeedNameInTheFieldStartsARunOnThatSeed) {
+    Tap("StartPanel", "CodeField");
+    engine::Input::QueueText("山河ABC");
+    w.Step();
+    Picture("start-field");
+    Tap("StartPanel", "CodeBtn");
+    ASSERT_NE(Shown("ChosePanel"), nullptr);
+    Tap("ChosePanel", "Character1");
+    ASSERT_TRUE(w.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Map"; }, 2));
+    w.Step(3);
+    ASSERT_NE(MapManager::Instance(), nullptr);
+    EXPECT_EQ(MapManager::Instance()->seedName, "山河ABC");
+    EXPECT_FALSE(RunTaping::FreshStartRequested());
+    MapManager::runSeedName.clear();
+}
+
+// A code that cannot be read is refused on the menu, and nothing else happens; a good one asks for a
+// fresh start replaying it.
+TEST_F(Menus, TheFieldRefusesABadCodeAndReplaysAGoodOne) {
+    RunTape tape;
+    tape.rngSeed = 5;
+    tape.endFrame = 600;
+    tape.frames.push_back({30, {{{engine::KeyCode::None, false, true, {960, 540}}}, {}, {}}});
+    const std::string good = EncodeShareCode(tape);
+    auto enter = [&](const std::string& text) {
+        engine::GameObject* panel = Shown("StartPanel");
+        ASSERT_NE(panel, nullptr);
+        panel->GetComponentInChildren<engine::InputField>()->SetText(text);
+        Tap("StartPanel", "CodeBtn");
+    };
+    std::string changed = good;
+    changed[20] = changed[20] == 'A' ? 'B' : 'A';
+    enter(changed);
+    const engine::Text* message = Shown("StartPanel")->transform()->Find("Message")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_NE(message->text.find("校验"), std::string::npos) << message->text;
+    Picture("start-field-refused");
+    EXPECT_FALSE(RunTaping::FreshStartRequested());
+    EXPECT_EQ(Shown("ChosePanel"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
+
+    enter(good);
+    std::optional<RunTaping::FreshStart> asked = RunTaping::TakeFreshStartRequest();
+    ASSERT_TRUE(asked && asked->replay);
+    EXPECT_EQ(asked->replay->rngSeed, 5);
+    EXPECT_EQ(asked->replay->frames.size(), 1u);
+}
+
+// A run begun after one was played in the same world starts from a fresh start, so that its code
+// replays it: the start button asks for one, and the fresh start menu gets the button's tap again.
+TEST(RunAfterRun, StartsAfreshAndTheFreshMenuGetsTheTap) {
+    game_test::ResetServices();
+    engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
+    RunTaping::Begin(11);
+    std::optional<RunTaping::FreshStart> asked;
+    {
+        testing_support::HeadlessWorld w;
+        w.LoadScene("TestStartPanel");
+        w.Step(3);
+        TapControl(w, "StartPanel", "StartBtn");
+        TapControl(w, "ChosePanel", "Character1");
+        ASSERT_TRUE(w.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Map"; }, 2));
+        EXPECT_FALSE(RunTaping::RunPlayedInThisWorld());
+        engine::SceneManager::LoadScene("TestStartPanel");  // the run ends
+        ASSERT_TRUE(w.RunUntil([] { return ShownPanel("StartPanel") != nullptr; }, 1));
+        ASSERT_TRUE(RunTaping::RunPlayedInThisWorld());
+        EXPECT_FALSE(RunTaping::Current()->code().empty());
+        w.Step(3);  // the code's strip arrives
+        EXPECT_TRUE(testing_support::SavePicture("start-after-run"));
+        TapControl(w, "StartPanel", "StartBtn");
+        EXPECT_EQ(ShownPanel("ChosePanel"), nullptr);
+        asked = RunTaping::TakeFreshStartRequest();
+        ASSERT_TRUE(asked && asked->openingTap);
+        EXPECT_FALSE(asked->replay);
+    }
+    const RunTape opening = RunTaping::OpeningTap(12, *asked->openingTap);
+    StartRunAfresh(12, asked->seedName, &opening);
+    {
+        testing_support::HeadlessWorld fresh;
+        fresh.LoadScene("TestStartPanel");
+        EXPECT_TRUE(fresh.RunUntil([] { return ShownPanel("ChosePanel") != nullptr; }, 1));
+        EXPECT_EQ(RunTaping::Current()->tape().frames.size(), 3u) << "the tap is on the new run's tape";
+    }
+    RunTaping::Stop();
+    game_test::ResetServices();
 }
 
 TEST_F(Menus, TheSlidersSetTheVolumesAndSaySo) {
