@@ -11,10 +11,15 @@
 
 #include "engine/render/RenderList.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PreparedCopies.h"
 #include "platform/sdl/SdlText.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_FPoint;
+struct SDL_Color;
 
 namespace platform::sdl {
 
@@ -31,12 +36,17 @@ public:
     const Letterbox& letterbox() const { return box_; }
     TextRenderer& text() { return text_; }
     size_t cachedTextures() const { return textures_.size(); }
+    PreparedCopies& copies() { return copies_; }
+    // Draw stretched, turned and tinted pictures through prepared copies (on by default for a software
+    // renderer, where each such draw would otherwise redo the work).
+    void UsePreparedCopies(bool on) { software_ = on; }
 
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;  // null: the file could not be read (drawn as a placeholder)
         int width = 0, height = 0;
         bool opaque = false;  // no pixel of the image is see-through
+        uint64_t id = 0;      // for its prepared copies
     };
     const Texture& TextureFor(const std::string& file);
     // The picture burnt away where its noise lies under the dissolve amount, with an ember edge; one
@@ -46,12 +56,20 @@ private:
     void DrawText(const engine::DrawCommand& c);
     void DrawLine(const engine::DrawCommand& c);
     void DrawPlaceholder(const engine::DrawCommand& c);
-    bool SetClip(const engine::DrawCommand& c);  // false: nothing of it can show
+    // A texture's part on an upright rectangle of the output.
+    void CopyUpright(const CopySource& source, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+    // A texture's part on a turned, unmirrored rectangle; false (nothing drawn) for any other quad.
+    bool CopyTurned(const CopySource& source, const SDL_Rect& src, const SDL_FPoint (&p)[4], SDL_Color tint);
+    bool SetClip(const engine::DrawCommand& c);
+    // True when the command is an opaque picture over all of the canvas (its clear colour never shows).
+    bool HidesCanvas(const engine::DrawCommand& c, const SDL_Rect& canvas);  // false: nothing of it can show
 
     SDL_Renderer* renderer_;
     Letterbox box_;
     TextRenderer text_;
     std::unordered_map<std::string, Texture> textures_;
+    PreparedCopies copies_;
+    bool software_ = false;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,145 @@
+#include "platform/sdl/PreparedCopies.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int64_t kKeepFrames = 3;
+
+// The texture's drawing state, put back after a copy is made of it.
+struct SavedState {
+    explicit SavedState(SDL_Texture* t) : texture(t) {
+        SDL_GetTextureBlendMode(t, &blend);
+        SDL_GetTextureScaleMode(t, &scale);
+        SDL_GetTextureColorMod(t, &r, &g, &b);
+        SDL_GetTextureAlphaMod(t, &a);
+    }
+    ~SavedState() {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureScaleMode(texture, scale);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+    }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+    SDL_Texture* texture;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+};
+
+}  // namespace
+
+uint64_t NewCopySourceId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+size_t PreparedCopies::KeyHash::operator()(const Key& k) const {
+    uint64_t h = k.source * 0x9e3779b97f4a7c15ull;
+    for (int64_t v : {int64_t(k.x), int64_t(k.y), int64_t(k.width), int64_t(k.height), int64_t(k.w), int64_t(k.h),
+                      int64_t(k.milli), int64_t(k.w256), int64_t(k.h256), int64_t(k.tint), int64_t(k.smooth)})
+        h = (h ^ uint64_t(v)) * 0x100000001b3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+PreparedCopies::PreparedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+PreparedCopies::~PreparedCopies() {
+    for (auto& [key, entry] : copies_)
+        if (entry.copy.texture) SDL_DestroyTexture(entry.copy.texture);
+}
+
+const PreparedCopy& PreparedCopies::Get(const CopySource& source, const CopyRequest& r) {
+    const bool turned = r.degrees != 0;
+    Key key{source.id,
+            r.x,
+            r.y,
+            r.width,
+            r.height,
+            int(r.w),
+            int(r.h),
+            turned ? int32_t(std::lround(r.degrees * 1000)) : 0,
+            turned ? int32_t(std::lround(r.w * 256)) : 0,
+            turned ? int32_t(std::lround(r.h * 256)) : 0,
+            uint32_t(r.r) << 24 | uint32_t(r.g) << 16 | uint32_t(r.b) << 8 | r.a,
+            r.smooth};
+    auto it = copies_.find(key);
+    if (it == copies_.end()) it = copies_.emplace(key, Entry{Make(source, r, key), 0}).first;
+    it->second.lastFrame = frame_;
+    return it->second.copy;
+}
+
+PreparedCopy PreparedCopies::Make(const CopySource& source, const CopyRequest& r, const Key& key) {
+    PreparedCopy copy;
+    if (!source.texture || key.w < 1 || key.h < 1) return copy;
+    ++made_;
+    // A turned copy holds the whole turned rectangle with a margin: its bounding box, centred.
+    int width = key.w, height = key.h;
+    if (key.milli != 0) {
+        const double rad = r.degrees * std::numbers::pi / 180;
+        const double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+        width = int(std::ceil(r.w * c + r.h * s)) + 4;
+        height = int(std::ceil(r.w * s + r.h * c)) + 4;
+        copy.originX = (width - key.w) / 2;
+        copy.originY = (height - key.h) / 2;
+    }
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy.texture) return copy;
+    copy.width = width;
+    copy.height = height;
+    copy.opaque = source.opaque && key.milli == 0 && r.a == 255;
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy.texture);
+    {
+        SavedState saved(source.texture);
+        // Without blending the copy takes the source's pixels as the renderer samples them, the tint
+        // multiplied in, alpha included; drawing the copy with blending then does the rest.
+        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(source.texture, r.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(source.texture, r.r, r.g, r.b);
+        SDL_SetTextureAlphaMod(source.texture, r.a);
+        const SDL_Rect src{r.x, r.y, r.width, r.height};
+        if (key.milli == 0) {
+            const SDL_FRect dst{0, 0, float(key.w), float(key.h)};
+            SDL_RenderCopyF(renderer_, source.texture, &src, &dst);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            const SDL_FRect dst{float(copy.originX), float(copy.originY), r.w, r.h};
+            SDL_RenderCopyExF(renderer_, source.texture, &src, &dst, r.degrees, nullptr, SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer_);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+void PreparedCopies::Draw(const PreparedCopy& copy, float x, float y) {
+    if (!copy.texture) return;
+    // The renderer truncates a rectangle's corner to whole pixels; the copy lands where the picture would.
+    const SDL_FRect dst{float(int(x) - copy.originX), float(int(y) - copy.originY), float(copy.width),
+                        float(copy.height)};
+    SDL_RenderCopyF(renderer_, copy.texture, nullptr, &dst);
+}
+
+void PreparedCopies::EndFrame() {
+    ++frame_;
+    std::erase_if(copies_, [this](auto& kv) {
+        if (kv.second.lastFrame >= frame_ - kKeepFrames) return false;
+        if (kv.second.copy.texture) SDL_DestroyTexture(kv.second.copy.texture);
+        return true;
+    });
+}
+
+}  // namespace platform::sdl
