@@ -17,7 +17,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
         engine::Debug::LogError("no offscreen renderer: {0}", SDL_GetError());
         return;
     }
-    draw_ = std::make_unique<SdlRenderer>(renderer_);
+    draw_ = std::make_unique<SdlRenderer>(renderer_, surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

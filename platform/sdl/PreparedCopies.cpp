@@ -50,11 +50,10 @@ size_t PreparedCopies::KeyHash::operator()(const Key& k) const {
     return size_t(h ^ (h >> 29));
 }
 
-PreparedCopies::PreparedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+PreparedCopies::PreparedCopies(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {}
 
 PreparedCopies::~PreparedCopies() {
-    for (auto& [key, entry] : copies_)
-        if (entry.copy.texture) SDL_DestroyTexture(entry.copy.texture);
+    for (auto& [key, entry] : copies_) SDL_FreeSurface(entry.copy.surface);
 }
 
 const PreparedCopy& PreparedCopies::Get(const CopySource& source, const CopyRequest& r) {
@@ -91,14 +90,10 @@ PreparedCopy PreparedCopies::Make(const CopySource& source, const CopyRequest& r
         copy.originX = (width - key.w) / 2;
         copy.originY = (height - key.h) / 2;
     }
-    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!copy.texture) return copy;
-    copy.width = width;
-    copy.height = height;
-    copy.opaque = source.opaque && key.milli == 0 && r.a == 255;
-
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scratch) return copy;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, copy.texture);
+    SDL_SetRenderTarget(renderer_, scratch);
     {
         SavedState saved(source.texture);
         // Without blending the copy takes the source's pixels as the renderer samples them, the tint
@@ -118,26 +113,48 @@ PreparedCopy PreparedCopies::Make(const CopySource& source, const CopyRequest& r
             const SDL_FRect dst{float(copy.originX), float(copy.originY), r.w, r.h};
             SDL_RenderCopyExF(renderer_, source.texture, &src, &dst, r.degrees, nullptr, SDL_FLIP_NONE);
         }
-        SDL_RenderFlush(renderer_);
+    }
+    copy.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (copy.surface &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.surface->pixels, copy.surface->pitch) != 0) {
+        SDL_FreeSurface(copy.surface);
+        copy.surface = nullptr;
     }
     SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_DestroyTexture(scratch);
+    if (!copy.surface) return copy;
+    copy.width = width;
+    copy.height = height;
+    copy.opaque = source.opaque && key.milli == 0 && r.a == 255;
+    SDL_SetSurfaceBlendMode(copy.surface, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!copy.opaque) SDL_SetSurfaceRLE(copy.surface, 1);
     return copy;
 }
 
 void PreparedCopies::Draw(const PreparedCopy& copy, float x, float y) {
-    if (!copy.texture) return;
+    if (!copy.surface || !target_) return;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect view, clip;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        clip.x += view.x;
+        clip.y += view.y;
+        SDL_IntersectRect(&view, &clip, &clip);
+    } else {
+        clip = view;
+    }
     // The renderer truncates a rectangle's corner to whole pixels; the copy lands where the picture would.
-    const SDL_FRect dst{float(int(x) - copy.originX), float(int(y) - copy.originY), float(copy.width),
-                        float(copy.height)};
-    SDL_RenderCopyF(renderer_, copy.texture, nullptr, &dst);
+    SDL_Rect dst{int(x) - copy.originX, int(y) - copy.originY, copy.width, copy.height};
+    SDL_SetClipRect(target_, &clip);
+    SDL_BlitSurface(copy.surface, nullptr, target_, &dst);
 }
 
 void PreparedCopies::EndFrame() {
     ++frame_;
     std::erase_if(copies_, [this](auto& kv) {
         if (kv.second.lastFrame >= frame_ - kKeepFrames) return false;
-        if (kv.second.copy.texture) SDL_DestroyTexture(kv.second.copy.texture);
+        SDL_FreeSurface(kv.second.copy.surface);
         return true;
     });
 }

@@ -2,7 +2,9 @@
 // Pictures as the software renderer puts them on screen: stretched to their size there, turned, tinted.
 // SDL's software renderer redoes all of that on every draw (a scratch surface, a linear stretch, a
 // rotation, a per-pixel modulation) for every stretched, turned or see-through picture; a copy made once
-// through the renderer itself and kept while it is drawn leaves each frame a plain blended blit.
+// through the renderer itself and kept while it is drawn leaves each frame one blit straight onto the
+// renderer's surface. A see-through copy is run-length encoded, so that blit skips its clear pixels,
+// copies its solid ones and blends only the edges between.
 //
 // A copy is keyed by its source's id (never reused, unlike a texture's address), the part of the source,
 // the size on screen, the angle and the tint. One not drawn for a few frames (a picture in motion leaves
@@ -13,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform::sdl {
 
@@ -34,7 +37,7 @@ struct CopyRequest {
 };
 
 struct PreparedCopy {
-    SDL_Texture* texture = nullptr;  // null: it could not be made
+    SDL_Surface* surface = nullptr;  // null: it could not be made
     int width = 0, height = 0;
     // Where the picture's own upper-left corner (its unturned rectangle's, as the renderer truncates it)
     // lies inside the copy: a turned copy is larger than its rectangle.
@@ -44,14 +47,16 @@ struct PreparedCopy {
 
 class PreparedCopies {
 public:
-    explicit PreparedCopies(SDL_Renderer* renderer);
+    // `target` is the surface the software renderer draws into.
+    PreparedCopies(SDL_Renderer* renderer, SDL_Surface* target);
     ~PreparedCopies();
     PreparedCopies(const PreparedCopies&) = delete;
     PreparedCopies& operator=(const PreparedCopies&) = delete;
 
     const PreparedCopy& Get(const CopySource& source, const CopyRequest& request);
     // Draws a copy as the renderer would have drawn the request's picture with its rectangle's
-    // upper-left corner at (x, y) in output pixels.
+    // upper-left corner at (x, y) in output pixels, inside the renderer's clip rectangle; what the
+    // renderer was given before is drawn first.
     void Draw(const PreparedCopy& copy, float x, float y);
     // Called once a frame: copies not drawn in the last few frames are given back.
     void EndFrame();
@@ -79,6 +84,7 @@ private:
     PreparedCopy Make(const CopySource& source, const CopyRequest& request, const Key& key);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     std::unordered_map<Key, Entry, KeyHash> copies_;
     int64_t frame_ = 0;
     int64_t made_ = 0;

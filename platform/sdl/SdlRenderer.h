@@ -20,12 +20,15 @@ struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_FPoint;
 struct SDL_Color;
+struct SDL_Surface;
 
 namespace platform::sdl {
 
 class SdlRenderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `target`: the surface a software renderer draws into, when it is known; stretched, turned and
+    // tinted pictures are then drawn from prepared copies.
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -37,9 +40,8 @@ public:
     TextRenderer& text() { return text_; }
     size_t cachedTextures() const { return textures_.size(); }
     PreparedCopies& copies() { return copies_; }
-    // Draw stretched, turned and tinted pictures through prepared copies (on by default for a software
-    // renderer, where each such draw would otherwise redo the work).
-    void UsePreparedCopies(bool on) { software_ = on; }
+    // Off: every picture goes through the renderer itself (to compare the two ways).
+    void UsePreparedCopies(bool on) { software_ = on && target_; }
 
 private:
     struct Texture {
@@ -68,8 +70,9 @@ private:
     Letterbox box_;
     TextRenderer text_;
     std::unordered_map<std::string, Texture> textures_;
+    SDL_Surface* target_;
     PreparedCopies copies_;
-    bool software_ = false;
+    bool software_ = false;  // prepared copies in use
 };
 
 }  // namespace platform::sdl
