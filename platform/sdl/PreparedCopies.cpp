@@ -66,8 +66,8 @@ const PreparedCopy& PreparedCopies::Get(const CopySource& source, const CopyRequ
             int(r.w),
             int(r.h),
             turned ? int32_t(std::lround(r.degrees * 1000)) : 0,
-            turned ? int32_t(std::lround(r.w * 256)) : 0,
-            turned ? int32_t(std::lround(r.h * 256)) : 0,
+            turned ? int32_t(std::floor(r.w * 256)) : 0,
+            turned ? int32_t(std::floor(r.h * 256)) : 0,
             uint32_t(r.r) << 24 | uint32_t(r.g) << 16 | uint32_t(r.b) << 8 | r.a,
             r.smooth};
     auto it = copies_.find(key);

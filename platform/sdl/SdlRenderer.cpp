@@ -355,13 +355,13 @@ void SdlRenderer::CopyUpright(const CopySource& source, const SDL_Rect& src, con
 bool SdlRenderer::CopyTurned(const CopySource& source, const SDL_Rect& src, const SDL_FPoint (&p)[4], SDL_Color tint) {
     Turned t;
     if (!AsTurned(p, t)) return false;
-    // In software, nearby sizes and angles share one copy: 1/256 of a pixel, 1/1000 of a degree.
+    // In software, nearby sizes and angles share one copy: 1/256 of a pixel (rounded down, so the
+    // whole pixels the renderer truncates to stay the same), 1/1000 of a degree.
     if (software_) {
-        t.w = std::round(t.w * 256) / 256;
-        t.h = std::round(t.h * 256) / 256;
-        t.degrees = std::round(t.degrees * 1000) / 1000;
-        if (t.degrees != 0) {
-            CopyRequest r{src.x, src.y, src.w, src.h, t.w, t.h, t.degrees, false, tint.r, tint.g, tint.b, tint.a};
+        const float w = std::floor(t.w * 256) / 256, h = std::floor(t.h * 256) / 256;
+        const double degrees = std::round(t.degrees * 1000) / 1000;
+        if (degrees != 0) {
+            CopyRequest r{src.x, src.y, src.w, src.h, w, h, degrees, false, tint.r, tint.g, tint.b, tint.a};
             copies_.Draw(copies_.Get(source, r), t.cx - t.w * 0.5f, t.cy - t.h * 0.5f);
             return true;
         }
