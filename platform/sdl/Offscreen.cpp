@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Debug.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -33,8 +34,9 @@ void OffscreenCanvas::Draw(const engine::RenderList& list) {
 }
 
 bool OffscreenCanvas::SavePng(const std::string& file) const {
-    if (!surface_ || IMG_SavePNG(surface_, file.c_str()) != 0) {
-        engine::Debug::LogError("cannot write {0}: {1}", file, surface_ ? IMG_GetError() : "no picture");
+    std::string error = "no picture";
+    if (!surface_ || !WritePng(surface_, file, error)) {
+        engine::Debug::LogError("cannot write {0}: {1}", file, error);
         return false;
     }
     return true;
