@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+
+#include "platform/sdl/PixelBlend.h"
 
 namespace platform::sdl {
 
@@ -51,10 +54,6 @@ size_t PreparedCopies::KeyHash::operator()(const Key& k) const {
 }
 
 PreparedCopies::PreparedCopies(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {}
-
-PreparedCopies::~PreparedCopies() {
-    for (auto& [key, entry] : copies_) SDL_FreeSurface(entry.copy.surface);
-}
 
 const PreparedCopy& PreparedCopies::Get(const CopySource& source, const CopyRequest& r) {
     const bool turned = r.degrees != 0;
@@ -114,25 +113,21 @@ PreparedCopy PreparedCopies::Make(const CopySource& source, const CopyRequest& r
             SDL_RenderCopyExF(renderer_, source.texture, &src, &dst, r.degrees, nullptr, SDL_FLIP_NONE);
         }
     }
-    copy.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (copy.surface &&
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.surface->pixels, copy.surface->pitch) != 0) {
-        SDL_FreeSurface(copy.surface);
-        copy.surface = nullptr;
-    }
+    copy.pixels.resize(size_t(width) * size_t(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.pixels.data(), width * 4) != 0)
+        copy.pixels.clear();
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(scratch);
-    if (!copy.surface) return copy;
+    if (copy.pixels.empty()) return copy;
     copy.width = width;
     copy.height = height;
     copy.opaque = source.opaque && key.milli == 0 && r.a == 255;
-    SDL_SetSurfaceBlendMode(copy.surface, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!copy.opaque) SDL_SetSurfaceRLE(copy.surface, 1);
+    if (!copy.opaque) PremultiplyAlpha(copy.pixels.data(), copy.pixels.size());
     return copy;
 }
 
 void PreparedCopies::Draw(const PreparedCopy& copy, float x, float y) {
-    if (!copy.surface || !target_) return;
+    if (copy.pixels.empty() || !target_) return;
     SDL_RenderFlush(renderer_);
     SDL_Rect view, clip;
     SDL_RenderGetViewport(renderer_, &view);
@@ -144,19 +139,26 @@ void PreparedCopies::Draw(const PreparedCopy& copy, float x, float y) {
     } else {
         clip = view;
     }
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    SDL_IntersectRect(&clip, &bounds, &clip);
     // The renderer truncates a rectangle's corner to whole pixels; the copy lands where the picture would.
-    SDL_Rect dst{int(x) - copy.originX, int(y) - copy.originY, copy.width, copy.height};
-    SDL_SetClipRect(target_, &clip);
-    SDL_BlitSurface(copy.surface, nullptr, target_, &dst);
+    const SDL_Rect at{int(x) - copy.originX, int(y) - copy.originY, copy.width, copy.height};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&at, &clip, &shown)) return;
+    if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+    for (int row = shown.y; row < shown.y + shown.h; ++row) {
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(row) * size_t(target_->pitch)) +
+                    shown.x;
+        const uint32_t* src = copy.pixels.data() + size_t(row - at.y) * size_t(copy.width) + size_t(shown.x - at.x);
+        if (copy.opaque) std::memcpy(dst, src, size_t(shown.w) * 4);
+        else BlendPremultiplied(dst, src, size_t(shown.w));
+    }
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }
 
 void PreparedCopies::EndFrame() {
     ++frame_;
-    std::erase_if(copies_, [this](auto& kv) {
-        if (kv.second.lastFrame >= frame_ - kKeepFrames) return false;
-        SDL_FreeSurface(kv.second.copy.surface);
-        return true;
-    });
+    std::erase_if(copies_, [this](const auto& kv) { return kv.second.lastFrame < frame_ - kKeepFrames; });
 }
 
 }  // namespace platform::sdl

@@ -2,9 +2,8 @@
 // Pictures as the software renderer puts them on screen: stretched to their size there, turned, tinted.
 // SDL's software renderer redoes all of that on every draw (a scratch surface, a linear stretch, a
 // rotation, a per-pixel modulation) for every stretched, turned or see-through picture; a copy made once
-// through the renderer itself and kept while it is drawn leaves each frame one blit straight onto the
-// renderer's surface. A see-through copy is run-length encoded, so that blit skips its clear pixels,
-// copies its solid ones and blends only the edges between.
+// through the renderer itself and kept while it is drawn leaves each frame one blend straight onto the
+// renderer's surface, from colours premultiplied by their alpha, four pixels at a time.
 //
 // A copy is keyed by its source's id (never reused, unlike a texture's address), the part of the source,
 // the size on screen, the angle and the tint. One not drawn for a few frames (a picture in motion leaves
@@ -12,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,19 +37,18 @@ struct CopyRequest {
 };
 
 struct PreparedCopy {
-    SDL_Surface* surface = nullptr;  // null: it could not be made
+    std::vector<uint32_t> pixels;  // ARGB8888, premultiplied, rows from the top; empty: it could not be made
     int width = 0, height = 0;
     // Where the picture's own upper-left corner (its unturned rectangle's, as the renderer truncates it)
     // lies inside the copy: a turned copy is larger than its rectangle.
     int originX = 0, originY = 0;
-    bool opaque = false;  // drawn without blending
+    bool opaque = false;  // copied without blending
 };
 
 class PreparedCopies {
 public:
-    // `target` is the surface the software renderer draws into.
+    // `target` is the ARGB8888 surface the software renderer draws into.
     PreparedCopies(SDL_Renderer* renderer, SDL_Surface* target);
-    ~PreparedCopies();
     PreparedCopies(const PreparedCopies&) = delete;
     PreparedCopies& operator=(const PreparedCopies&) = delete;
 

@@ -86,7 +86,11 @@ bool Opaque(SDL_Surface* s) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer), text_(renderer), target_(target), copies_(renderer, target), software_(target != nullptr) {
+    : renderer_(renderer),
+      text_(renderer),
+      target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr),
+      copies_(renderer, target_),
+      software_(target_ != nullptr) {
     InitLibraries();
 }
 
