@@ -123,6 +123,16 @@ PreparedCopy PreparedCopies::Make(const CopySource& source, const CopyRequest& r
     copy.height = height;
     copy.opaque = source.opaque && key.milli == 0 && r.a == 255;
     if (!copy.opaque) PremultiplyAlpha(copy.pixels.data(), copy.pixels.size());
+    copy.rows.resize(size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = copy.pixels.data() + size_t(y) * size_t(width);
+        int first = 0, last = width;
+        if (!copy.opaque) {
+            while (first < width && row[first] == 0) ++first;
+            while (last > first && row[last - 1] == 0) --last;
+        }
+        copy.rows[size_t(y)] = {first, last};
+    }
     return copy;
 }
 
@@ -146,12 +156,14 @@ void PreparedCopies::Draw(const PreparedCopy& copy, float x, float y) {
     SDL_Rect shown;
     if (!SDL_IntersectRect(&at, &clip, &shown)) return;
     if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
-    for (int row = shown.y; row < shown.y + shown.h; ++row) {
-        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(row) * size_t(target_->pitch)) +
-                    shown.x;
-        const uint32_t* src = copy.pixels.data() + size_t(row - at.y) * size_t(copy.width) + size_t(shown.x - at.x);
-        if (copy.opaque) std::memcpy(dst, src, size_t(shown.w) * 4);
-        else BlendPremultiplied(dst, src, size_t(shown.w));
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        const auto [first, last] = copy.rows[size_t(y - at.y)];
+        const int x0 = std::max(shown.x, at.x + first), x1 = std::min(shown.x + shown.w, at.x + last);
+        if (x0 >= x1) continue;
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch)) + x0;
+        const uint32_t* src = copy.pixels.data() + size_t(y - at.y) * size_t(copy.width) + size_t(x0 - at.x);
+        if (copy.opaque) std::memcpy(dst, src, size_t(x1 - x0) * 4);
+        else BlendPremultiplied(dst, src, size_t(x1 - x0));
     }
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }

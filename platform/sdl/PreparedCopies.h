@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -43,6 +44,8 @@ struct PreparedCopy {
     // lies inside the copy: a turned copy is larger than its rectangle.
     int originX = 0, originY = 0;
     bool opaque = false;  // copied without blending
+    // Per row, the pixels from the first to the last that is not clear: the rest is skipped.
+    std::vector<std::pair<int, int>> rows;
 };
 
 class PreparedCopies {

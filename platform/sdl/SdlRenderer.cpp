@@ -344,8 +344,9 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
 }
 
 void SdlRenderer::CopyUpright(const CopySource& source, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
-    const bool plain = int(dst.w) == src.w && int(dst.h) == src.h && (tint.r & tint.g & tint.b & tint.a) == 255;
-    if (software_ && !plain) {
+    // Even a picture drawn as it is goes through a copy in software: SDL's own copy of it writes past
+    // the cache, and what is drawn over it next reads it back from memory.
+    if (software_) {
         CopyRequest r{src.x, src.y, src.w, src.h, dst.w, dst.h, 0, true, tint.r, tint.g, tint.b, tint.a};
         copies_.Draw(copies_.Get(source, r), dst.x, dst.y);
         return;
