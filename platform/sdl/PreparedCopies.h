@@ -3,7 +3,8 @@
 // SDL's software renderer redoes all of that on every draw (a scratch surface, a linear stretch, a
 // rotation, a per-pixel modulation) for every stretched, turned or see-through picture; a copy made once
 // through the renderer itself and kept while it is drawn leaves each frame one blend straight onto the
-// renderer's surface, from colours premultiplied by their alpha, four pixels at a time.
+// renderer's surface (PixelBlend.h), from colours premultiplied by their alpha, past each row's clear
+// margins; an opaque copy is copied row by row.
 //
 // A copy is keyed by its source's id (never reused, unlike a texture's address), the part of the source,
 // the size on screen, the angle and the tint. One not drawn for a few frames (a picture in motion leaves
@@ -55,6 +56,8 @@ public:
     PreparedCopies(const PreparedCopies&) = delete;
     PreparedCopies& operator=(const PreparedCopies&) = delete;
 
+    // The request's copy, made on first use. A turned request's size is best given in 256ths of a
+    // pixel and its angle in thousandths of a degree, so that a resting picture keeps one copy.
     const PreparedCopy& Get(const CopySource& source, const CopyRequest& request);
     // Draws a copy as the renderer would have drawn the request's picture with its rectangle's
     // upper-left corner at (x, y) in output pixels, inside the renderer's clip rectangle; what the

@@ -90,7 +90,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
       text_(renderer),
       target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr),
       copies_(renderer, target_),
-      software_(target_ != nullptr) {
+      useCopies_(target_ != nullptr) {
     InitLibraries();
 }
 
@@ -346,8 +346,9 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
 void SdlRenderer::CopyUpright(const CopySource& source, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
     // Even a picture drawn as it is goes through a copy in software: SDL's own copy of it writes past
     // the cache, and what is drawn over it next reads it back from memory.
-    if (software_) {
-        CopyRequest r{src.x, src.y, src.w, src.h, dst.w, dst.h, 0, true, tint.r, tint.g, tint.b, tint.a};
+    if (useCopies_) {
+        const CopyRequest r{.x = src.x, .y = src.y, .width = src.w, .height = src.h, .w = dst.w, .h = dst.h,
+                            .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a};
         copies_.Draw(copies_.Get(source, r), dst.x, dst.y);
         return;
     }
@@ -362,11 +363,12 @@ bool SdlRenderer::CopyTurned(const CopySource& source, const SDL_Rect& src, cons
     if (!AsTurned(p, t)) return false;
     // In software, nearby sizes and angles share one copy: 1/256 of a pixel (rounded down, so the
     // whole pixels the renderer truncates to stay the same), 1/1000 of a degree.
-    if (software_) {
+    if (useCopies_) {
         const float w = std::floor(t.w * 256) / 256, h = std::floor(t.h * 256) / 256;
         const double degrees = std::round(t.degrees * 1000) / 1000;
         if (degrees != 0) {
-            CopyRequest r{src.x, src.y, src.w, src.h, w, h, degrees, false, tint.r, tint.g, tint.b, tint.a};
+            const CopyRequest r{.x = src.x, .y = src.y, .width = src.w, .height = src.h, .w = w, .h = h,
+                                .degrees = degrees, .smooth = false, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a};
             copies_.Draw(copies_.Get(source, r), t.cx - t.w * 0.5f, t.cy - t.h * 0.5f);
             return true;
         }

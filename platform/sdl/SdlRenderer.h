@@ -1,6 +1,8 @@
 #pragma once
 // Draws a render list with an SDL_Renderer: the canvas letterboxed into the renderer's output, sprites
 // from textures cached per image file, flat quads, polylines as quads, labels through TextRenderer.
+// Given the surface a software renderer draws into, pictures and labels go onto it from prepared
+// copies (PreparedCopies.h) instead of through the renderer's own stretch, rotation and blend.
 //
 // Material parameters: "_FadeAmount" fades the sprite out (its alpha times 1 - amount); "_Progress"
 // lays a pale ice-blue glow over the lower part of the sprite, up to that fraction of its height,
@@ -26,8 +28,7 @@ namespace platform::sdl {
 
 class SdlRenderer {
 public:
-    // `target`: the surface a software renderer draws into, when it is known; stretched, turned and
-    // tinted pictures are then drawn from prepared copies.
+    // `target`: the ARGB8888 surface a software renderer draws into, when it is known.
     explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -41,7 +42,7 @@ public:
     size_t cachedTextures() const { return textures_.size(); }
     PreparedCopies& copies() { return copies_; }
     // Off: every picture goes through the renderer itself (to compare the two ways).
-    void UsePreparedCopies(bool on) { software_ = on && target_; }
+    void UsePreparedCopies(bool on) { useCopies_ = on && target_; }
 
 private:
     struct Texture {
@@ -62,9 +63,9 @@ private:
     void CopyUpright(const CopySource& source, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
     // A texture's part on a turned, unmirrored rectangle; false (nothing drawn) for any other quad.
     bool CopyTurned(const CopySource& source, const SDL_Rect& src, const SDL_FPoint (&p)[4], SDL_Color tint);
-    bool SetClip(const engine::DrawCommand& c);
+    bool SetClip(const engine::DrawCommand& c);  // false: nothing of it can show
     // True when the command is an opaque picture over all of the canvas (its clear colour never shows).
-    bool HidesCanvas(const engine::DrawCommand& c, const SDL_Rect& canvas);  // false: nothing of it can show
+    bool HidesCanvas(const engine::DrawCommand& c, const SDL_Rect& canvas);
 
     SDL_Renderer* renderer_;
     Letterbox box_;
@@ -72,7 +73,7 @@ private:
     std::unordered_map<std::string, Texture> textures_;
     SDL_Surface* target_;
     PreparedCopies copies_;
-    bool software_ = false;  // prepared copies in use
+    bool useCopies_ = false;
 };
 
 }  // namespace platform::sdl
