@@ -10,6 +10,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/ui/Graphic.h"
 #include "platform/sdl/Offscreen.h"
+#include "support/DrawCommands.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -18,16 +19,7 @@ using engine::Color;
 using engine::DrawCommand;
 using engine::RenderList;
 using platform::sdl::OffscreenCanvas;
-
-DrawCommand Quad(float x, float y, float w, float h, Color c) {
-    DrawCommand d;
-    d.corners[0] = {x, y};
-    d.corners[1] = {x, y + h};
-    d.corners[2] = {x + w, y + h};
-    d.corners[3] = {x + w, y};
-    d.color = c;
-    return d;
-}
+using testing_support::Quad;
 
 std::string TempFile(const char* name) {
     return (std::filesystem::temp_directory_path() /

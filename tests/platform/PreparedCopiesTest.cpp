@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/DrawCommands.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -25,12 +26,7 @@ using platform::sdl::OffscreenCanvas;
 std::string Art(const char* path) { return std::string(TICKDECK_ASSET_DIR) + "/Art/" + path + ".png"; }
 
 DrawCommand Picture(const std::string& file, float x, float y, float w, float h, Color tint = Color::white()) {
-    DrawCommand d;
-    d.corners[0] = {x, y};
-    d.corners[1] = {x, y + h};
-    d.corners[2] = {x + w, y + h};
-    d.corners[3] = {x + w, y};
-    d.color = tint;
+    DrawCommand d = testing_support::Quad(x, y, w, h, tint);
     d.sprite = std::make_shared<engine::Sprite>();
     d.sprite->file = file;
     return d;
@@ -47,8 +43,7 @@ DrawCommand Turned(DrawCommand d, float degrees) {
 }
 
 DrawCommand Label(std::string text, float x, float y, float w, float h, Color c) {
-    DrawCommand d = Picture("", x, y, w, h, c);
-    d.sprite = nullptr;
+    DrawCommand d = testing_support::Quad(x, y, w, h, c);
     d.kind = engine::DrawKind::Text;
     d.text = std::move(text);
     d.fontSize = 40;
