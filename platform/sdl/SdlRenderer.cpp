@@ -62,6 +62,9 @@ bool AsTurned(const SDL_FPoint (&p)[4], Turned& out) {
 // The pixels the renderer fills or copies for a rectangle: it truncates each of its four numbers.
 SDL_Rect Truncated(const SDL_FRect& r) { return {int(r.x), int(r.y), int(r.w), int(r.h)}; }
 
+// A picture blown up far past the screen is drawn by the renderer itself rather than copied whole.
+constexpr float kLargestCopy = 4 * 1920 * 1080;
+
 // An opaque picture drawn at full alpha covers what is under it: no blending to pay for.
 SDL_BlendMode BlendFor(const CopySource& source, SDL_Color tint) {
     return source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -346,7 +349,7 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
 void SdlRenderer::CopyUpright(const CopySource& source, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
     // Even a picture drawn as it is goes through a copy in software: SDL's own copy of it writes past
     // the cache, and what is drawn over it next reads it back from memory.
-    if (useCopies_) {
+    if (useCopies_ && dst.w * dst.h <= kLargestCopy) {
         const CopyRequest r{.x = src.x, .y = src.y, .width = src.w, .height = src.h, .w = dst.w, .h = dst.h,
                             .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a};
         copies_.Draw(copies_.Get(source, r), dst.x, dst.y);
@@ -363,7 +366,7 @@ bool SdlRenderer::CopyTurned(const CopySource& source, const SDL_Rect& src, cons
     if (!AsTurned(p, t)) return false;
     // In software, nearby sizes and angles share one copy: 1/256 of a pixel (rounded down, so the
     // whole pixels the renderer truncates to stay the same), 1/1000 of a degree.
-    if (useCopies_) {
+    if (useCopies_ && t.w * t.h <= kLargestCopy) {
         const float w = std::floor(t.w * 256) / 256, h = std::floor(t.h * 256) / 256;
         const double degrees = std::round(t.degrees * 1000) / 1000;
         if (degrees != 0) {

@@ -153,6 +153,19 @@ TEST_F(PreparedCopies, ASteadyPictureIsCopiedOnceAndAPictureGoneIsGivenBack) {
     EXPECT_EQ(canvas.renderer().copies().size(), 0u);
 }
 
+// A picture zoomed far past the screen would make a copy of hundreds of megabytes: the renderer
+// draws it itself.
+TEST_F(PreparedCopies, APictureFarLargerThanTheScreenIsNotCopied) {
+    RenderList list;
+    list.commands.push_back(Picture(Art("UI/Panel/Panel_Dark"), -500, -900, 3000, 3000, {1, 1, 1, 0.5f}));
+    OffscreenCanvas direct, copied;
+    direct.renderer().UsePreparedCopies(false);
+    direct.Draw(list);
+    copied.Draw(list);
+    EXPECT_EQ(copied.renderer().copies().made(), 0);
+    EXPECT_EQ(Compare(direct, copied).over4, 0);
+}
+
 // The canvas is cleared unless its first picture hides all of it (an opaque picture over every
 // pixel): whatever the first picture is, nothing of the frame before shows through.
 TEST_F(PreparedCopies, AFrameNeverShowsTheOneBeforeIt) {
