@@ -85,10 +85,15 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Writing a busy 1920x1080 frame as a PNG file, as --screenshot does.
+// Writing a busy 1920x1080 frame over the battle backdrop as a PNG file, as --screenshot does.
 void BM_SavePngOf1080pFrame(benchmark::State& state) {
     platform::sdl::OffscreenCanvas canvas;
-    canvas.Draw(BusyFrame());
+    engine::RenderList list = BusyFrame();
+    auto backdrop = Rect(0, 0, 1920, 1080);
+    backdrop.sprite = std::make_shared<engine::Sprite>();
+    backdrop.sprite->file = std::string(TICKDECK_ASSET_DIR) + "/Art/Background/Battle_Bg.png";
+    list.commands.insert(list.commands.begin(), backdrop);
+    canvas.Draw(list);
     const std::string file = (std::filesystem::temp_directory_path() / "tickdeck-bench-frame.png").string();
     for (auto _ : state) benchmark::DoNotOptimize(canvas.SavePng(file));
     state.counters["file_kb"] = double(std::filesystem::file_size(file)) / 1024;

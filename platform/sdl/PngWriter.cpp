@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -33,7 +34,7 @@ void OnWarning(png_structp, png_const_charp) {}
 bool Encode(png_structp png, png_infop info, FILE* out, const SDL_Surface* s, png_bytepp rows, bool opaque) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_init_io(png, out);
-    png_set_compression_level(png, 1);  // zlib's quickest
+    png_set_compression_level(png, Z_BEST_SPEED);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, png_uint_32(s->w), png_uint_32(s->h), 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);

@@ -1,7 +1,8 @@
 #pragma once
-// Pictures saved as PNG through libpng with a fast compression: each row against the one above and
-// zlib's quickest level. A battle screenshot is written in a tenth of the library default's time, at a
-// file about a third larger. A picture with no see-through pixel is written without its alpha channel.
+// Pictures saved as PNG through libpng with a fast compression: each row against the one above, then
+// zlib's quickest level. A battle screenshot is written in a fifth of the library default's time or
+// less, at a file a fifth to a third larger. A picture with no see-through pixel is written without its
+// alpha channel.
 #include <string>
 
 struct SDL_Surface;
