@@ -156,12 +156,12 @@ void PreparedCopies::Draw(const PreparedCopy& copy, float x, float y) {
     SDL_Rect shown;
     if (!SDL_IntersectRect(&at, &clip, &shown)) return;
     if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
-    for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const auto [first, last] = copy.rows[size_t(y - at.y)];
+    for (int row = shown.y; row < shown.y + shown.h; ++row) {
+        const auto [first, last] = copy.rows[size_t(row - at.y)];
         const int x0 = std::max(shown.x, at.x + first), x1 = std::min(shown.x + shown.w, at.x + last);
         if (x0 >= x1) continue;
-        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch)) + x0;
-        const uint32_t* src = copy.pixels.data() + size_t(y - at.y) * size_t(copy.width) + size_t(x0 - at.x);
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(row) * size_t(target_->pitch)) + x0;
+        const uint32_t* src = copy.pixels.data() + size_t(row - at.y) * size_t(copy.width) + size_t(x0 - at.x);
         if (copy.opaque) std::memcpy(dst, src, size_t(x1 - x0) * 4);
         else BlendPremultiplied(dst, src, size_t(x1 - x0));
     }
