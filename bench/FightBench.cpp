@@ -65,6 +65,11 @@ void BM_BattleScreenFrame(benchmark::State& state) {
             owned = std::make_unique<platform::sdl::OffscreenCanvas>();
             canvas = owned.get();
         }
+        // The first frame loads every picture and renders every label: the cold start has a bench of its own.
+        if (canvas) {
+            engine::BuildRenderList(list);
+            canvas->Draw(list);
+        }
         int frame = 0;
         for (auto _ : state) {
             if (frame++ % 13 == 0)  // a new number every 13 frames keeps about five alive

@@ -2,6 +2,8 @@
 // at 1920x1080.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -82,5 +84,41 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Writing a busy 1920x1080 frame over the battle backdrop as a PNG file, as --screenshot does.
+void BM_SavePngOf1080pFrame(benchmark::State& state) {
+    platform::sdl::OffscreenCanvas canvas;
+    engine::RenderList list = BusyFrame();
+    auto backdrop = Rect(0, 0, 1920, 1080);
+    backdrop.sprite = std::make_shared<engine::Sprite>();
+    backdrop.sprite->file = std::string(TICKDECK_ASSET_DIR) + "/Art/Background/Battle_Bg.png";
+    list.commands.insert(list.commands.begin(), backdrop);
+    canvas.Draw(list);
+    const std::string file = (std::filesystem::temp_directory_path() / "tickdeck-bench-frame.png").string();
+    for (auto _ : state) benchmark::DoNotOptimize(canvas.SavePng(file));
+    state.counters["file_kb"] = double(std::filesystem::file_size(file)) / 1024;
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SavePngOf1080pFrame)->Unit(benchmark::kMillisecond);
+
+// The whole executable from its start to a saved screenshot of the battle harness scene: process
+// start, assets, half a game second of frames, the offscreen frame and the PNG file.
+void BM_ScreenshotColdStart(benchmark::State& state) {
+    const std::string file = (std::filesystem::temp_directory_path() / "tickdeck-bench-shot.png").string();
+    const std::string command = std::string("\"") + TICKDECK_EXE +
+                                "\" --headless --scene BattleHarness --seconds 0.5 --screenshot \"" + file +
+                                "\" > /dev/null 2>&1";
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (status != 0 || !std::filesystem::exists(file)) {
+            state.SkipWithError("no screenshot was saved");
+            break;
+        }
+        std::filesystem::remove(file);
+    }
+}
+BENCHMARK(BM_ScreenshotColdStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Debug.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -17,7 +18,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
         engine::Debug::LogError("no offscreen renderer: {0}", SDL_GetError());
         return;
     }
-    draw_ = std::make_unique<SdlRenderer>(renderer_);
+    draw_ = std::make_unique<SdlRenderer>(renderer_, surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
@@ -33,8 +34,9 @@ void OffscreenCanvas::Draw(const engine::RenderList& list) {
 }
 
 bool OffscreenCanvas::SavePng(const std::string& file) const {
-    if (!surface_ || IMG_SavePNG(surface_, file.c_str()) != 0) {
-        engine::Debug::LogError("cannot write {0}: {1}", file, surface_ ? IMG_GetError() : "no picture");
+    std::string error = "no picture";
+    if (!surface_ || !WritePng(surface_, file, error)) {
+        engine::Debug::LogError("cannot write {0}: {1}", file, error);
         return false;
     }
     return true;

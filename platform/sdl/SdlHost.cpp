@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -130,11 +131,13 @@ void SdlHost::SaveWindowShot() {
     if (!shot) return;
     const std::string name = (screenshotDir.empty() ? std::string() : screenshotDir + "/") + "tickdeck-window-" +
                              std::to_string(++shots_) + ".png";
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, name.c_str()) == 0)
+    std::string error;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0)
+        error = SDL_GetError();
+    if (error.empty() && WritePng(shot, name, error))
         engine::Debug::Log("saved the window as {0}", name);
     else
-        engine::Debug::LogError("cannot save the window as {0}: {1}", name, SDL_GetError());
+        engine::Debug::LogError("cannot save the window as {0}: {1}", name, error);
     SDL_FreeSurface(shot);
 }
 

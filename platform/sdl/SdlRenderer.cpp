@@ -40,10 +40,13 @@ void Geometry(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], SDL_Col
     SDL_RenderGeometry(r, t, v, 4, kIndices, 6);
 }
 
-// A texture on an unmirrored rectangle turned by any angle, through the renderer's rotated copy: in
-// software that is several times cheaper than two triangles, and samples the same way (nearest). The
-// texture's colour and alpha modulation apply. False, with nothing drawn, for any other quad.
-bool CopyRotated(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], const SDL_Rect* src) {
+// The rectangle an unmirrored quad turned by any angle is: its centre, size and angle clockwise in
+// degrees. False for any other quad.
+struct Turned {
+    float cx, cy, w, h;
+    double degrees;
+};
+bool AsTurned(const SDL_FPoint (&p)[4], Turned& out) {
     const float ex = p[2].x - p[1].x, ey = p[2].y - p[1].y;  // along the top edge
     const float dx = p[0].x - p[1].x, dy = p[0].y - p[1].y;  // down the left edge
     const float w = std::hypot(ex, ey), h = std::hypot(dx, dy);
@@ -52,15 +55,19 @@ bool CopyRotated(SDL_Renderer* r, SDL_Texture* t, const SDL_FPoint (&p)[4], cons
     const bool square = std::fabs(ex * dx + ey * dy) < 0.001f * w * h;
     const bool closed = std::fabs(p[0].x + ex - p[3].x) < 0.5f && std::fabs(p[0].y + ey - p[3].y) < 0.5f;
     if (!unmirrored || !square || !closed) return false;
-    const float cx = (p[1].x + p[3].x) * 0.5f, cy = (p[1].y + p[3].y) * 0.5f;
-    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    const double degrees = std::atan2(ey, ex) * 180.0 / std::numbers::pi;
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(t, &mode);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    const bool drawn = SDL_RenderCopyExF(r, t, src, &dst, degrees, nullptr, SDL_FLIP_NONE) == 0;
-    SDL_SetTextureScaleMode(t, mode);
-    return drawn;
+    out = {(p[1].x + p[3].x) * 0.5f, (p[1].y + p[3].y) * 0.5f, w, h, std::atan2(ey, ex) * 180.0 / std::numbers::pi};
+    return true;
+}
+
+// The pixels the renderer fills or copies for a rectangle: it truncates each of its four numbers.
+SDL_Rect Truncated(const SDL_FRect& r) { return {int(r.x), int(r.y), int(r.w), int(r.h)}; }
+
+// A picture blown up far past the screen is drawn by the renderer itself rather than copied whole.
+constexpr float kLargestCopy = 4 * 1920 * 1080;
+
+// An opaque picture drawn at full alpha covers what is under it: no blending to pay for.
+SDL_BlendMode BlendFor(const CopySource& source, SDL_Color tint) {
+    return source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 // True when every pixel of an ARGB8888 surface has full alpha.
@@ -81,7 +88,14 @@ bool Opaque(SDL_Surface* s) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) { InitLibraries(); }
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer),
+      text_(renderer),
+      target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr),
+      copies_(renderer, target_),
+      useCopies_(target_ != nullptr) {
+    InitLibraries();
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [file, t] : textures_)
@@ -106,6 +120,7 @@ const SdlRenderer::Texture& SdlRenderer::TextureFor(const std::string& file) {
         }
     }
     if (t.texture) {
+        t.id = NewCopySourceId();
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     } else {
@@ -183,6 +198,7 @@ const SdlRenderer::Texture& SdlRenderer::DissolvedTexture(const std::string& fil
         SDL_FreeSurface(src);
     }
     if (t.texture) {
+        t.id = NewCopySourceId();
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
@@ -195,13 +211,20 @@ void SdlRenderer::Draw(const engine::RenderList& list) {
     box_ = Letterbox::Fit(w, h);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    engine::Rect v = box_.Viewport();
-    SDL_FRect canvas{v.x, v.y, v.width, v.height};
-    SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRectF(renderer_, &canvas);
+    // Each full-screen fill costs as much as a large picture in software: the bars are cleared only
+    // where there are any, the canvas only when its first picture does not hide it.
+    const engine::Rect v = box_.Viewport();
+    const SDL_FRect canvas{v.x, v.y, v.width, v.height};
+    const SDL_Rect filled = Truncated(canvas);
+    if (filled.x > 0 || filled.y > 0 || filled.x + filled.w < w || filled.y + filled.h < h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (list.commands.empty() || !HidesCanvas(list.commands.front(), filled)) {
+        SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRectF(renderer_, &canvas);
+    }
 
     for (const engine::DrawCommand& c : list.commands) {
         if (c.color.a <= 0.002f || !SetClip(c)) continue;
@@ -213,6 +236,23 @@ void SdlRenderer::Draw(const engine::RenderList& list) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+    copies_.EndFrame();
+}
+
+bool SdlRenderer::HidesCanvas(const engine::DrawCommand& c, const SDL_Rect& canvas) {
+    if (c.kind != engine::DrawKind::Quad || !c.sprite || c.clipped || c.fadeAmount > 0 || Byte(c.color.a) != 255)
+        return false;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector2 w = box_.CanvasToWindow(c.corners[i]);
+        p[i] = {w.x, w.y};
+    }
+    if (!AxisAligned(p) || !(p[2].x > p[0].x && p[0].y > p[1].y)) return false;
+    const SDL_Rect r = Truncated({p[0].x, p[1].y, p[2].x - p[0].x, p[0].y - p[1].y});
+    if (r.x > canvas.x || r.y > canvas.y || r.x + r.w < canvas.x + canvas.w || r.y + r.h < canvas.y + canvas.h)
+        return false;
+    const Texture& t = TextureFor(c.sprite->file);
+    return t.texture && t.opaque;
 }
 
 bool SdlRenderer::SetClip(const engine::DrawCommand& c) {
@@ -270,16 +310,13 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
         uv = {uv.x * sx, uv.y * sy, uv.width * sx, uv.height * sy};
     }
     float u0 = uv.x / t.width, v0 = uv.y / t.height, u1 = (uv.x + uv.width) / t.width, v1 = (uv.y + uv.height) / t.height;
-    SDL_SetTextureColorMod(t.texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(t.texture, colour.a);
-    // An opaque image drawn at full alpha covers what is under it: no blending to pay for.
-    SDL_SetTextureBlendMode(t.texture, t.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // An upright quad goes through the renderer's copy path, much cheaper than triangles in software.
-    SDL_Rect src{int(std::lround(uv.x)), int(std::lround(uv.y)), int(std::lround(uv.width)), int(std::lround(uv.height))};
+    const CopySource source{t.texture, t.id, t.opaque};
+    const SDL_Rect src{int(std::lround(uv.x)), int(std::lround(uv.y)), int(std::lround(uv.width)), int(std::lround(uv.height))};
     if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
-        SDL_FRect dst{p[0].x, p[1].y, p[2].x - p[0].x, p[0].y - p[1].y};
-        SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
-    } else if (!CopyRotated(renderer_, t.texture, p, &src)) {
+        CopyUpright(source, src, {p[0].x, p[1].y, p[2].x - p[0].x, p[0].y - p[1].y}, colour);
+    } else if (!CopyTurned(source, src, p, colour)) {
+        SDL_SetTextureBlendMode(t.texture, BlendFor(source, colour));
         SDL_SetTextureColorMod(t.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(t.texture, 255);
         Geometry(renderer_, t.texture, p, colour, u0, v0, u1, v1);
@@ -307,6 +344,50 @@ void SdlRenderer::DrawQuad(const engine::DrawCommand& c) {
         }
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }
+}
+
+void SdlRenderer::CopyUpright(const CopySource& source, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
+    // Even a picture drawn as it is goes through a copy in software: SDL's own copy of it writes past
+    // the cache, and what is drawn over it next reads it back from memory.
+    if (useCopies_ && dst.w * dst.h <= kLargestCopy) {
+        const CopyRequest r{.x = src.x, .y = src.y, .width = src.w, .height = src.h, .w = dst.w, .h = dst.h,
+                            .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a};
+        copies_.Draw(copies_.Get(source, r), dst.x, dst.y);
+        return;
+    }
+    SDL_SetTextureBlendMode(source.texture, BlendFor(source, tint));
+    SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source.texture, tint.a);
+    SDL_RenderCopyF(renderer_, source.texture, &src, &dst);
+}
+
+bool SdlRenderer::CopyTurned(const CopySource& source, const SDL_Rect& src, const SDL_FPoint (&p)[4], SDL_Color tint) {
+    Turned t;
+    if (!AsTurned(p, t)) return false;
+    // In software, nearby sizes and angles share one copy: 1/256 of a pixel (rounded down, so the
+    // whole pixels the renderer truncates to stay the same), 1/1000 of a degree.
+    if (useCopies_ && t.w * t.h <= kLargestCopy) {
+        const float w = std::floor(t.w * 256) / 256, h = std::floor(t.h * 256) / 256;
+        const double degrees = std::round(t.degrees * 1000) / 1000;
+        if (degrees != 0) {
+            const CopyRequest r{.x = src.x, .y = src.y, .width = src.w, .height = src.h, .w = w, .h = h,
+                                .degrees = degrees, .smooth = false, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a};
+            copies_.Draw(copies_.Get(source, r), t.cx - t.w * 0.5f, t.cy - t.h * 0.5f);
+            return true;
+        }
+    }
+    // Nearest sampling: the renderer's rotated copy is several times cheaper than two triangles in
+    // software, and samples the same way.
+    const SDL_FRect dst{t.cx - t.w * 0.5f, t.cy - t.h * 0.5f, t.w, t.h};
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(source.texture, &mode);
+    SDL_SetTextureScaleMode(source.texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source.texture, tint.a);
+    const bool drawn = SDL_RenderCopyExF(renderer_, source.texture, &src, &dst, t.degrees, nullptr, SDL_FLIP_NONE) == 0;
+    SDL_SetTextureScaleMode(source.texture, mode);
+    return drawn;
 }
 
 void SdlRenderer::DrawPlaceholder(const engine::DrawCommand& c) {
@@ -365,15 +446,16 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
         return SDL_FPoint{q.x, q.y};
     };
     SDL_FPoint p[4] = {at(left, top + h), at(left, top), at(left + w, top), at(left + w, top + h)};
-    SDL_Color colour{255, 255, 255, Byte(c.color.a)};
-    SDL_SetTextureAlphaMod(label.texture, colour.a);
+    const SDL_Color colour{255, 255, 255, Byte(c.color.a)};
+    const CopySource source{label.texture, label.id, false};
+    const SDL_Rect src{0, 0, label.width, label.height};
     if (AxisAligned(p) && p[2].x > p[0].x && p[0].y > p[1].y) {
         // At its rendered size, whole pixels keep the glyphs as sharp as they were rendered.
         SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(label.width), float(label.height)};
         if (std::fabs(stretch - step) > 1e-3f) dst = {p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
-        SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
-    } else {
-        if (CopyRotated(renderer_, label.texture, p, nullptr)) return;
+        CopyUpright(source, src, dst, colour);
+    } else if (!CopyTurned(source, src, p, colour)) {
+        SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(label.texture, 255);
         Geometry(renderer_, label.texture, p, colour, 0, 0, 1, 1);
     }

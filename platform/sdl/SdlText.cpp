@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
+#include "platform/sdl/PreparedCopies.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace fs = std::filesystem;
@@ -235,6 +236,7 @@ const LabelTexture& TextRenderer::Get(const LabelRequest& r) {
             e.label.width = s->w;
             e.label.height = s->h;
             if (e.label.texture) {
+                e.label.id = NewCopySourceId();
                 SDL_SetTextureBlendMode(e.label.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(e.label.texture, SDL_ScaleModeLinear);
             }

@@ -52,6 +52,7 @@ struct LabelTexture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text) or no font could be opened
     int width = 0, height = 0;       // output pixels
     bool missingFont = false;        // drawn as a placeholder
+    uint64_t id = 0;                 // for its prepared copies
 };
 
 class TextRenderer {

@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlMixerAudioBackend.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/AssetRoot.h"
+#include "support/DrawCommands.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -31,22 +32,12 @@ using engine::RenderList;
 using engine::Vector2;
 using platform::sdl::Letterbox;
 using platform::sdl::OffscreenCanvas;
+using testing_support::Quad;
 
 namespace fs = std::filesystem;
 
 constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1};
 constexpr uint32_t kBackgroundPixel = 0x1a1a33ff;
-
-DrawCommand Quad(float x, float y, float w, float h, Color c) {
-    DrawCommand d;
-    d.kind = DrawKind::Quad;
-    d.corners[0] = {x, y};
-    d.corners[1] = {x, y + h};
-    d.corners[2] = {x + w, y + h};
-    d.corners[3] = {x + w, y};
-    d.color = c;
-    return d;
-}
 
 DrawCommand Label(std::string text, float x, float y, float w, float h, int size, Color c = Color::white()) {
     DrawCommand d = Quad(x, y, w, h, c);
