@@ -30,6 +30,21 @@ public:
     // Float in [0, 1].
     static float value();
     static void InitState(int32_t seed);
+
+    // While one lives, every draw of the shared source gives the lowest (or the highest) value of its
+    // range and the source itself is left untouched: a dry run of game code learns the extremes of
+    // what chance could do, and the game's own sequence of draws goes on as if nothing was drawn.
+    enum class End { Lowest, Highest };
+    class Extremes {
+    public:
+        explicit Extremes(End end);
+        ~Extremes();
+        Extremes(const Extremes&) = delete;
+        Extremes& operator=(const Extremes&) = delete;
+
+    private:
+        int previous_;
+    };
 };
 
 class SeededRandom {
