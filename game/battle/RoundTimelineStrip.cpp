@@ -1,0 +1,223 @@
+#include "game/battle/RoundTimelineStrip.h"
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/ClashExplainer.h"
+#include "game/battle/TimeManager.h"
+#include "game/framework/EventCenterMgr.h"
+#include "game/framework/EventNames.h"
+
+REGISTER_COMPONENT(RoundTimelineStrip, FIELD(font), FIELD(cellSprite), FIELD(cellWidth), FIELD(cellHeight), FIELD(cellGap))
+
+namespace {
+
+constexpr const char* kHurt = "#ff8a70";
+constexpr const char* kShield = "#9fd0ff";
+constexpr const char* kHeal = "#8ee68e";
+
+const engine::Color kCellBack{1, 1, 1, 0.82f};
+const engine::Color kClashBack{1, 0.55f, 0.5f, 0.95f};
+const engine::Color kNowBack{1, 0.85f, 0.4f, 1};
+const engine::Color kPlayedBack{1, 1, 1, 0.4f};
+const engine::Color kPlayerName{0.62f, 0.86f, 1, 1};
+const engine::Color kMonsterName{1, 0.66f, 0.6f, 1};
+const engine::Color kNote{1, 0.86f, 0.45f, 1};
+
+std::string Signed(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
+
+// A range's size as the strip writes it: "6", "1~3".
+std::string Size(const ForecastRange& r) {
+    const int a = std::abs(r.low), b = std::abs(r.high);
+    if (a == b) return std::to_string(a);
+    return std::to_string(std::min(a, b)) + "~" + std::to_string(std::max(a, b));
+}
+// A signed range: "+3", "-1~+2".
+std::string SignedRange(const ForecastRange& r) {
+    return r.Fixed() ? Signed(r.low) : Signed(r.low) + "~" + Signed(r.high);
+}
+
+std::string Colored(const char* color, const std::string& text) {
+    return std::string("<color=") + color + ">" + text + "</color>";
+}
+
+// One change: a loss reads as `lossWord` and its size, a gain as `gainWord` and its size; a range
+// across zero keeps its signs.
+std::string Part(const ForecastRange& r, const char* lossWord, const char* gainWord, const char* lossColor,
+                 const char* gainColor) {
+    if (r.Zero()) return {};
+    if (r.high <= 0) return Colored(lossColor, std::string(lossWord) + Size(r));
+    if (r.low >= 0) return Colored(gainColor, std::string(gainWord) + Size(r));
+    return Colored("#ffdb73", std::string(gainWord) + SignedRange(r));
+}
+
+void Join(std::string& out, const std::string& part) {
+    if (part.empty()) return;
+    if (!out.empty()) out += " ";
+    out += part;
+}
+
+engine::RectTransform* RectOn(engine::GameObject* obj) {
+    obj->ReplaceTransform(std::make_unique<engine::RectTransform>());
+    return static_cast<engine::RectTransform*>(obj->transform());
+}
+
+}  // namespace
+
+std::string RoundTimelineStrip::EffectText(const ForecastEffect& e) {
+    std::string out;
+    Join(out, Part(e.foeHealth, "伤", "敌回", kHurt, kHeal));
+    Join(out, Part(e.foeShield, "破盾", "敌盾+", kShield, kShield));
+    Join(out, Part(e.selfHealth, "自伤", "血+", kHurt, kHeal));
+    Join(out, Part(e.selfShield, "失盾", "盾+", kShield, kShield));
+    return out;
+}
+
+std::string RoundTimelineStrip::BuffText(const ForecastSides& s) {
+    std::string out;
+    auto side = [&out](const char* who, const ForecastRange& health) {
+        if (health.Zero()) return;
+        Join(out, Colored(health.high <= 0 ? kHurt : kHeal, std::string(who) + SignedRange(health)));
+    };
+    side("我", s.playerHealth);
+    side("敌", s.monsterHealth);
+    return out;
+}
+
+void RoundTimelineStrip::Awake() {
+    Build();
+    auto& events = EventCenterMgr::GetInstance();
+    // The queues change; a card played at cost 0 during planning goes to the discard pile.
+    for (const char* name : {EventName::PlayerCardPaid, EventName::MonsterFillQueue, EventName::MonsterCardPaid})
+        events.AddEventListener(name, this, &RoundTimelineStrip::Dirty);
+    events.AddEventListener<std::string>(EventName::CardDiscarded, this, "dirty", [this](const std::string&) { Dirty(); });
+}
+
+void RoundTimelineStrip::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventListeners(this); }
+
+void RoundTimelineStrip::Update() {
+    TimeManager* clock = TimeManager::Instance;
+    const bool planning = clock && clock->planCard && !clock->executeTimeCount && !clock->isOver;
+    if (planning && (dirty_ || !wasPlanning_)) Refresh();
+    wasPlanning_ = planning;
+    MarkTick(clock && clock->executeTimeCount ? clock->count : 0);
+}
+
+void RoundTimelineStrip::Refresh() {
+    dirty_ = false;
+    forecast_ = RoundTimeline::Predict();
+    markedTick_ = -1;
+    Paint();
+}
+
+// Six cells left to right, each a backing and six lines: the tick, the player's card and its changes,
+// the monster's card and its changes, and a note (the clash's rule, a fall, the buffs' changes).
+void RoundTimelineStrip::Build() {
+    // Left of the cells, which row is whose.
+    auto* legend = engine::GameObject::Create("Legend", transform());
+    engine::RectTransform* legendRect = RectOn(legend);
+    legendRect->anchorMin = legendRect->anchorMax = {0, 1};
+    legendRect->pivot = {1, 1};
+    legendRect->anchoredPosition = {-cellGap, 0};
+    legendRect->sizeDelta = {44, cellHeight};
+    auto* legendBack = legend->AddComponent<engine::Image>();
+    legendBack->sprite = cellSprite;
+    legendBack->type = engine::Image::Type::Sliced;
+    legendBack->color = kCellBack;
+    legendBack->raycastTarget = false;
+    auto legendLine = [&](const char* name, const char* text, float top, engine::Color color) {
+        auto* obj = engine::GameObject::Create(name, legend->transform());
+        engine::RectTransform* r = RectOn(obj);
+        r->anchorMin = {0, 1};
+        r->anchorMax = {1, 1};
+        r->pivot = {0.5f, 1};
+        r->anchoredPosition = {0, -top};
+        r->sizeDelta = {0, 40};
+        auto* label = obj->AddComponent<engine::Text>();
+        label->text = text;
+        label->font = font;
+        label->fontSize = 17;
+        label->color = color;
+        label->alignment = engine::TextAnchor::MiddleCenter;
+        label->raycastTarget = false;
+    };
+    legendLine("Player", "我方", 26, kPlayerName);
+    legendLine("Monster", "怪物", 68, kMonsterName);
+
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        auto* cellObject = engine::GameObject::Create("Tick" + std::to_string(i + 1), transform());
+        engine::RectTransform* rect = RectOn(cellObject);
+        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->pivot = {0, 1};
+        rect->anchoredPosition = {static_cast<float>(i) * (cellWidth + cellGap), 0};
+        rect->sizeDelta = {cellWidth, cellHeight};
+        Cell& cell = cells_[i];
+        cell.back = cellObject->AddComponent<engine::Image>();
+        cell.back->sprite = cellSprite;
+        cell.back->type = engine::Image::Type::Sliced;
+        cell.back->raycastTarget = false;
+        auto label = [&](const char* name, float top, float height, int size, engine::Color color) {
+            auto* obj = engine::GameObject::Create(name, cellObject->transform());
+            engine::RectTransform* r = RectOn(obj);
+            r->anchorMin = {0, 1};
+            r->anchorMax = {1, 1};
+            r->pivot = {0.5f, 1};
+            r->anchoredPosition = {0, -top};
+            r->sizeDelta = {-8, height};
+            auto* text = obj->AddComponent<engine::Text>();
+            text->font = font;
+            text->fontSize = size;
+            text->color = color;
+            text->alignment = engine::TextAnchor::MiddleCenter;
+            text->wrap = false;
+            text->bestFit = true;
+            text->minFontSize = 12;
+            text->raycastTarget = false;
+            return text;
+        };
+        cell.header = label("Header", 3, 22, 18, engine::Color::white());
+        cell.playerCard = label("PlayerCard", 26, 20, 18, kPlayerName);
+        cell.playerEffect = label("PlayerEffect", 46, 20, 17, engine::Color::white());
+        cell.monsterCard = label("MonsterCard", 68, 20, 18, kMonsterName);
+        cell.monsterEffect = label("MonsterEffect", 88, 20, 17, engine::Color::white());
+        cell.note = label("Note", 108, 18, 15, kNote);
+    }
+}
+
+void RoundTimelineStrip::Paint() {
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const int tick = static_cast<int>(i) + 1;
+        Cell& cell = cells_[i];
+        cell.header->text = "第" + std::to_string(tick) + "秒";
+        cell.playerCard->text.clear();
+        cell.playerEffect->text.clear();
+        cell.monsterCard->text.clear();
+        cell.monsterEffect->text.clear();
+        cell.note->text.clear();
+        if (!forecast_.valid) continue;
+        for (const ForecastCard* card : forecast_.CardsAt(tick)) {
+            (card->isPlayer ? cell.playerCard : cell.monsterCard)->text = card->displayName;
+            (card->isPlayer ? cell.playerEffect : cell.monsterEffect)->text = EffectText(card->effect);
+        }
+        if (const ForecastClash* clash = forecast_.ClashAt(tick)) cell.note->text = std::string("冲突·") + ClashExplainer::ShortLine(clash->rule);
+        else if (forecast_.monsterFalls == tick) cell.note->text = "怪物倒下";
+        else if (forecast_.playerFalls == tick) cell.note->text = "我方倒下";
+        else cell.note->text = BuffText(forecast_.buffs[i + 1]);
+    }
+}
+
+void RoundTimelineStrip::MarkTick(int tick) {
+    if (tick == markedTick_) return;
+    markedTick_ = tick;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const int t = static_cast<int>(i) + 1;
+        engine::Color back = kCellBack;
+        if (forecast_.valid && forecast_.ClashAt(t)) back = kClashBack;
+        if (t < forecast_.firstTick || (tick > 0 && t < tick)) back = kPlayedBack;
+        if (t == tick) back = kNowBack;
+        cells_[i].back->color = back;
+    }
+}
