@@ -41,9 +41,21 @@ public:
         ~Extremes();
         Extremes(const Extremes&) = delete;
         Extremes& operator=(const Extremes&) = delete;
+        // The draws taken meanwhile, other than cosmetic ones: none means chance decided nothing.
+        int decisiveDraws() const;
 
     private:
         int previous_;
+        long startCount_;
+    };
+    // Draws that only change how something looks (a shake's path, a number's drift) are taken inside
+    // one of these; the values drawn are the same, they are only not counted as deciding anything.
+    class Cosmetic {
+    public:
+        Cosmetic();
+        ~Cosmetic();
+        Cosmetic(const Cosmetic&) = delete;
+        Cosmetic& operator=(const Cosmetic&) = delete;
     };
 };
 

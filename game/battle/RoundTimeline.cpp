@@ -194,6 +194,7 @@ struct PassCard {
 };
 
 struct Pass {
+    int decisiveDraws = 0;  // chance that could change a number
     std::vector<PassCard> cards;
     std::array<Sides, 7> buffs{};
     std::vector<ForecastClash> clashes;
@@ -352,6 +353,7 @@ Pass PlayAhead(const Original& o, engine::Random::End end) {
     }
     recorder.Attribute(std::nullopt);
     pass.end = recorder.Now();
+    pass.decisiveDraws = chance.decisiveDraws();
     return pass;
 }
 
@@ -380,7 +382,8 @@ RoundForecast RoundTimeline::Predict() {
     const Original o = ReadBattle();
     if (!o.clock || !o.player || !o.monster) return forecast;
     const Pass low = PlayAhead(o, engine::Random::End::Lowest);
-    const Pass high = PlayAhead(o, engine::Random::End::Highest);
+    // Without a decisive draw the other end of chance plays the very same round.
+    const Pass high = low.decisiveDraws > 0 ? PlayAhead(o, engine::Random::End::Highest) : low;
 
     forecast.valid = true;
     forecast.firstTick = o.clock->count + 1;

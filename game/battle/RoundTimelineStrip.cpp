@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,8 @@
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 
-REGISTER_COMPONENT(RoundTimelineStrip, FIELD(font), FIELD(cellSprite), FIELD(cellWidth), FIELD(cellHeight), FIELD(cellGap))
+REGISTER_COMPONENT(RoundTimelineStrip, FIELD(font), FIELD(cellSprite), FIELD(cellWidth), FIELD(cellHeight), FIELD(cellGap),
+                   FIELD(settleSeconds))
 
 namespace {
 
@@ -98,10 +100,16 @@ void RoundTimelineStrip::Awake() {
 
 void RoundTimelineStrip::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventListeners(this); }
 
+void RoundTimelineStrip::Dirty() {
+    dirty_ = true;
+    changedAt_ = engine::Time::unscaledTimeAsDouble;
+}
+
 void RoundTimelineStrip::Update() {
     TimeManager* clock = TimeManager::Instance;
     const bool planning = clock && clock->planCard && !clock->executeTimeCount && !clock->isOver;
-    if (planning && (dirty_ || !wasPlanning_)) Refresh();
+    if (planning && !wasPlanning_) Dirty();
+    if (planning && dirty_ && engine::Time::unscaledTimeAsDouble - changedAt_ >= settleSeconds - 1e-6) Refresh();
     wasPlanning_ = planning;
     MarkTick(clock && clock->executeTimeCount ? clock->count : 0);
 }

@@ -23,6 +23,9 @@ public:
     float cellWidth = 104;
     float cellHeight = 128;
     float cellGap = 4;
+    // The strip reads the round again once the queues have rested this long (real seconds), so a burst
+    // of taps costs one look ahead.
+    float settleSeconds = 0.1f;
 
     // What the strip shows; valid once it has looked ahead.
     const RoundForecast& forecast() const { return forecast_; }
@@ -55,11 +58,12 @@ private:
     void Build();
     void Paint();
     void MarkTick(int tick);
-    void Dirty() { dirty_ = true; }
+    void Dirty();
 
     std::array<Cell, 6> cells_{};
     RoundForecast forecast_;
     bool dirty_ = true;
+    double changedAt_ = 0;  // unscaled time of the last change
     bool wasPlanning_ = false;
     int markedTick_ = -1;
 };
