@@ -111,6 +111,12 @@ void RoundTimelineStrip::Update() {
     if (planning && !wasPlanning_) Dirty();
     if (planning && dirty_ && engine::Time::unscaledTimeAsDouble - changedAt_ >= settleSeconds - 1e-6) Refresh();
     wasPlanning_ = planning;
+    // Once the fight is over the look ahead has nothing to say.
+    const bool shown = clock && !clock->isOver;
+    for (int i = 0; i < transform()->childCount(); ++i) {
+        engine::GameObject* child = transform()->GetChild(i)->gameObject();
+        if (child->activeSelf() != shown) child->SetActive(shown);
+    }
     MarkTick(clock && clock->executeTimeCount ? clock->count : 0);
 }
 
@@ -167,7 +173,7 @@ void RoundTimelineStrip::Build() {
         cell.back->sprite = cellSprite;
         cell.back->type = engine::Image::Type::Sliced;
         cell.back->raycastTarget = false;
-        auto label = [&](const char* name, float top, float height, int size, engine::Color color) {
+        auto label = [&](const char* name, float top, float height, int size, engine::Color color, bool wrap = false) {
             auto* obj = engine::GameObject::Create(name, cellObject->transform());
             engine::RectTransform* r = RectOn(obj);
             r->anchorMin = {0, 1};
@@ -180,17 +186,18 @@ void RoundTimelineStrip::Build() {
             text->fontSize = size;
             text->color = color;
             text->alignment = engine::TextAnchor::MiddleCenter;
-            text->wrap = false;
+            // A card that does many things at once takes two smaller lines.
+            text->wrap = wrap;
             text->bestFit = true;
-            text->minFontSize = 12;
+            text->minFontSize = wrap ? 10 : 12;
             text->raycastTarget = false;
             return text;
         };
         cell.header = label("Header", 3, 22, 18, engine::Color::white());
         cell.playerCard = label("PlayerCard", 26, 20, 18, kPlayerName);
-        cell.playerEffect = label("PlayerEffect", 46, 20, 17, engine::Color::white());
+        cell.playerEffect = label("PlayerEffect", 45, 22, 17, engine::Color::white(), true);
         cell.monsterCard = label("MonsterCard", 68, 20, 18, kMonsterName);
-        cell.monsterEffect = label("MonsterEffect", 88, 20, 17, engine::Color::white());
+        cell.monsterEffect = label("MonsterEffect", 87, 22, 17, engine::Color::white(), true);
         cell.note = label("Note", 108, 18, 15, kNote);
     }
 }
