@@ -127,78 +127,74 @@ void RoundTimelineStrip::Refresh() {
     Paint();
 }
 
+namespace {
+
+// A box placed from the top-left corner of its parent.
+engine::RectTransform* Box(engine::GameObject* obj, engine::Vector2 pivot, engine::Vector2 at, engine::Vector2 size) {
+    engine::RectTransform* r = RectOn(obj);
+    r->anchorMin = r->anchorMax = {0, 1};
+    r->pivot = pivot;
+    r->anchoredPosition = at;
+    r->sizeDelta = size;
+    return r;
+}
+
+engine::Image* Backing(engine::GameObject* obj, const std::shared_ptr<engine::Sprite>& sprite) {
+    auto* image = obj->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->type = engine::Image::Type::Sliced;
+    image->color = kCellBack;
+    image->raycastTarget = false;
+    return image;
+}
+
+struct LineStyle {
+    float top, height;
+    int size;
+    engine::Color color;
+    bool wrap = false;  // a card that does many things at once takes two smaller lines
+};
+
+engine::Text* Line(engine::GameObject* parent, const char* name, const LineStyle& style, const std::shared_ptr<engine::Font>& font) {
+    auto* obj = engine::GameObject::Create(name, parent->transform());
+    engine::RectTransform* r = Box(obj, {0.5f, 1}, {0, -style.top}, {-8, style.height});
+    r->anchorMax = {1, 1};
+    auto* text = obj->AddComponent<engine::Text>();
+    text->font = font;
+    text->fontSize = style.size;
+    text->color = style.color;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->wrap = style.wrap;
+    text->bestFit = true;
+    text->minFontSize = style.wrap ? 10 : 12;
+    text->raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
 // Six cells left to right, each a backing and six lines: the tick, the player's card and its changes,
-// the monster's card and its changes, and a note (the clash's rule, a fall, the buffs' changes).
+// the monster's card and its changes, and a note (the clash's rule, a fall, the buffs' changes). Left
+// of them a legend says which row is whose.
 void RoundTimelineStrip::Build() {
-    // Left of the cells, which row is whose.
     auto* legend = engine::GameObject::Create("Legend", transform());
-    engine::RectTransform* legendRect = RectOn(legend);
-    legendRect->anchorMin = legendRect->anchorMax = {0, 1};
-    legendRect->pivot = {1, 1};
-    legendRect->anchoredPosition = {-cellGap, 0};
-    legendRect->sizeDelta = {44, cellHeight};
-    auto* legendBack = legend->AddComponent<engine::Image>();
-    legendBack->sprite = cellSprite;
-    legendBack->type = engine::Image::Type::Sliced;
-    legendBack->color = kCellBack;
-    legendBack->raycastTarget = false;
-    auto legendLine = [&](const char* name, const char* text, float top, engine::Color color) {
-        auto* obj = engine::GameObject::Create(name, legend->transform());
-        engine::RectTransform* r = RectOn(obj);
-        r->anchorMin = {0, 1};
-        r->anchorMax = {1, 1};
-        r->pivot = {0.5f, 1};
-        r->anchoredPosition = {0, -top};
-        r->sizeDelta = {0, 40};
-        auto* label = obj->AddComponent<engine::Text>();
-        label->text = text;
-        label->font = font;
-        label->fontSize = 17;
-        label->color = color;
-        label->alignment = engine::TextAnchor::MiddleCenter;
-        label->raycastTarget = false;
-    };
-    legendLine("Player", "我方", 26, kPlayerName);
-    legendLine("Monster", "怪物", 68, kMonsterName);
+    Box(legend, {1, 1}, {-cellGap, 0}, {44, cellHeight});
+    Backing(legend, cellSprite);
+    Line(legend, "Player", {26, 40, 17, kPlayerName}, font)->text = "我方";
+    Line(legend, "Monster", {68, 40, 17, kMonsterName}, font)->text = "怪物";
 
     for (size_t i = 0; i < cells_.size(); ++i) {
         auto* cellObject = engine::GameObject::Create("Tick" + std::to_string(i + 1), transform());
-        engine::RectTransform* rect = RectOn(cellObject);
-        rect->anchorMin = rect->anchorMax = {0, 1};
-        rect->pivot = {0, 1};
-        rect->anchoredPosition = {static_cast<float>(i) * (cellWidth + cellGap), 0};
-        rect->sizeDelta = {cellWidth, cellHeight};
+        Box(cellObject, {0, 1}, {static_cast<float>(i) * (cellWidth + cellGap), 0}, {cellWidth, cellHeight});
         Cell& cell = cells_[i];
-        cell.back = cellObject->AddComponent<engine::Image>();
-        cell.back->sprite = cellSprite;
-        cell.back->type = engine::Image::Type::Sliced;
-        cell.back->raycastTarget = false;
-        auto label = [&](const char* name, float top, float height, int size, engine::Color color, bool wrap = false) {
-            auto* obj = engine::GameObject::Create(name, cellObject->transform());
-            engine::RectTransform* r = RectOn(obj);
-            r->anchorMin = {0, 1};
-            r->anchorMax = {1, 1};
-            r->pivot = {0.5f, 1};
-            r->anchoredPosition = {0, -top};
-            r->sizeDelta = {-8, height};
-            auto* text = obj->AddComponent<engine::Text>();
-            text->font = font;
-            text->fontSize = size;
-            text->color = color;
-            text->alignment = engine::TextAnchor::MiddleCenter;
-            // A card that does many things at once takes two smaller lines.
-            text->wrap = wrap;
-            text->bestFit = true;
-            text->minFontSize = wrap ? 10 : 12;
-            text->raycastTarget = false;
-            return text;
-        };
-        cell.header = label("Header", 3, 22, 18, engine::Color::white());
-        cell.playerCard = label("PlayerCard", 26, 20, 18, kPlayerName);
-        cell.playerEffect = label("PlayerEffect", 45, 22, 17, engine::Color::white(), true);
-        cell.monsterCard = label("MonsterCard", 68, 20, 18, kMonsterName);
-        cell.monsterEffect = label("MonsterEffect", 87, 22, 17, engine::Color::white(), true);
-        cell.note = label("Note", 108, 18, 15, kNote);
+        cell.back = Backing(cellObject, cellSprite);
+        auto label = [&](const char* name, const LineStyle& style) { return Line(cellObject, name, style, font); };
+        cell.header = label("Header", {3, 22, 18, engine::Color::white()});
+        cell.playerCard = label("PlayerCard", {26, 20, 18, kPlayerName});
+        cell.playerEffect = label("PlayerEffect", {45, 22, 17, engine::Color::white(), true});
+        cell.monsterCard = label("MonsterCard", {68, 20, 18, kMonsterName});
+        cell.monsterEffect = label("MonsterEffect", {87, 22, 17, engine::Color::white(), true});
+        cell.note = label("Note", {108, 18, 15, kNote});
     }
 }
 
