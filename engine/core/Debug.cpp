@@ -19,7 +19,6 @@ int mutedScopes = 0;
 
 Debug::Muted::Muted() { ++mutedScopes; }
 Debug::Muted::~Muted() { --mutedScopes; }
-bool Debug::muted() { return mutedScopes > 0; }
 
 int Debug::AddSink(Sink sink) {
     Sinks().push_back({nextSink, std::move(sink)});

@@ -45,7 +45,6 @@ public:
         Muted(const Muted&) = delete;
         Muted& operator=(const Muted&) = delete;
     };
-    static bool muted();
 
 private:
     template <class... Args>
