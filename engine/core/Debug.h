@@ -36,6 +36,16 @@ public:
     static void RemoveSink(int id);
     static void Write(LogType type, std::string_view message);
 
+    // While one lives, nothing is written anywhere: game code played through in a dry run (the round
+    // timeline's look ahead) tells nobody what it did.
+    class Muted {
+    public:
+        Muted();
+        ~Muted();
+        Muted(const Muted&) = delete;
+        Muted& operator=(const Muted&) = delete;
+    };
+
 private:
     template <class... Args>
     static std::string Format(std::string_view format, const Args&... args) {

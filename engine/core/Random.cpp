@@ -33,10 +33,31 @@ Pcg32& Shared() {
     static Pcg32 rng(0x9e3779b97f4a7c15ULL ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&rng)));
     return rng;
 }
+// 0: ordinary draws; 1: every draw at its lowest; 2: at its highest.
+int extremes = 0;
+int cosmeticScopes = 0;
+long decisiveCount = 0;  // draws at an extreme outside a cosmetic scope
+
+void CountDraw() {
+    if (extremes != 0 && cosmeticScopes == 0) ++decisiveCount;
+}
 }  // namespace
+
+Random::Extremes::Extremes(End end) : previous_(extremes), startCount_(decisiveCount) {
+    extremes = end == End::Lowest ? 1 : 2;
+}
+Random::Extremes::~Extremes() { extremes = previous_; }
+int Random::Extremes::decisiveDraws() const { return static_cast<int>(decisiveCount - startCount_); }
+
+Random::Cosmetic::Cosmetic() { ++cosmeticScopes; }
+Random::Cosmetic::~Cosmetic() { --cosmeticScopes; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
+    if (extremes != 0) {
+        CountDraw();
+        return extremes == 1 ? minInclusive : maxExclusive - 1;
+    }
     auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<int64_t>(Shared().Below(span)));
 }
@@ -45,7 +66,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-float Random::value() { return static_cast<float>(Shared().NextU32() / 4294967295.0); }
+float Random::value() {
+    if (extremes != 0) {
+        CountDraw();
+        return extremes == 1 ? 0.0f : 1.0f;
+    }
+    return static_cast<float>(Shared().NextU32() / 4294967295.0);
+}
 
 void Random::InitState(int32_t seed) { Shared().Seed(static_cast<uint64_t>(static_cast<uint32_t>(seed))); }
 

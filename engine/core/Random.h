@@ -30,6 +30,33 @@ public:
     // Float in [0, 1].
     static float value();
     static void InitState(int32_t seed);
+
+    // While one lives, every draw of the shared source gives the lowest (or the highest) value of its
+    // range and the source itself is left untouched: a dry run of game code learns the extremes of
+    // what chance could do, and the game's own sequence of draws goes on as if nothing was drawn.
+    enum class End { Lowest, Highest };
+    class Extremes {
+    public:
+        explicit Extremes(End end);
+        ~Extremes();
+        Extremes(const Extremes&) = delete;
+        Extremes& operator=(const Extremes&) = delete;
+        // The draws taken meanwhile, other than cosmetic ones: none means chance decided nothing.
+        int decisiveDraws() const;
+
+    private:
+        int previous_;
+        long startCount_;
+    };
+    // Draws that only change how something looks (a shake's path, a number's drift) are taken inside
+    // one of these; the values drawn are the same, they are only not counted as deciding anything.
+    class Cosmetic {
+    public:
+        Cosmetic();
+        ~Cosmetic();
+        Cosmetic(const Cosmetic&) = delete;
+        Cosmetic& operator=(const Cosmetic&) = delete;
+    };
 };
 
 class SeededRandom {

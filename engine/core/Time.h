@@ -16,6 +16,29 @@ struct Time {
     static inline float timeScale = 1;
     static inline int64_t frameCount = 0;
 
+    // The whole clock, for a world run for a moment inside another (World::Nested).
+    struct State {
+        float deltaTime, unscaledDeltaTime, time, unscaledTime;
+        double timeAsDouble, unscaledTimeAsDouble;
+        float fixedDeltaTime, timeScale;
+        int64_t frameCount;
+    };
+    static State Save() {
+        return {deltaTime, unscaledDeltaTime, time, unscaledTime, timeAsDouble, unscaledTimeAsDouble,
+                fixedDeltaTime, timeScale, frameCount};
+    }
+    static void Restore(const State& s) {
+        deltaTime = s.deltaTime;
+        unscaledDeltaTime = s.unscaledDeltaTime;
+        time = s.time;
+        unscaledTime = s.unscaledTime;
+        timeAsDouble = s.timeAsDouble;
+        unscaledTimeAsDouble = s.unscaledTimeAsDouble;
+        fixedDeltaTime = s.fixedDeltaTime;
+        timeScale = s.timeScale;
+        frameCount = s.frameCount;
+    }
+
     static void Reset() {
         deltaTime = unscaledDeltaTime = time = unscaledTime = 0;
         timeAsDouble = unscaledTimeAsDouble = 0;

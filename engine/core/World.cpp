@@ -24,6 +24,11 @@ World::World() : previous_(current_) {
     Application::ResetQuit();
 }
 
+World::World(Nested) : previous_(current_), nested_(true), outerTime_(Time::Save()) {
+    current_ = this;
+    Time::Reset();
+}
+
 World::~World() {
     // Routines first: their frames may hold references to the objects below.
     tasks_.clear();
@@ -37,6 +42,7 @@ World::~World() {
     }
     for (GameObject* go : objects_) delete go;
     current_ = previous_;
+    if (nested_) Time::Restore(outerTime_);
 }
 
 World& World::Current() {
@@ -464,7 +470,7 @@ void World::Step(double dt) {
     Time::time = static_cast<float>(time_);
     Time::unscaledTime = static_cast<float>(unscaledTime_);
 
-    Input::BeginFrame();
+    if (!nested_) Input::BeginFrame();
     RunHooks(FramePhase::Input);
     RunStarts();
     RunFixedSteps(scaled);

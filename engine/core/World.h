@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -48,6 +49,11 @@ enum class FramePhase { Input, Late, Draw };
 class World {
 public:
     World();
+    // A world run for a moment inside the current one (a dry run of game code): it becomes current
+    // with a clock of its own from 0 at time scale 1, takes no input and leaves the quit request
+    // alone; when it ends, the outer world is current again and the clock is as the outer world left it.
+    struct Nested {};
+    explicit World(Nested);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -127,6 +133,8 @@ private:
 
     static inline World* current_ = nullptr;
     World* previous_ = nullptr;
+    bool nested_ = false;
+    Time::State outerTime_{};
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
     std::vector<Behaviour*> behaviours_;         // creation order; nulls compacted per frame

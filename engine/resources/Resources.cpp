@@ -33,7 +33,9 @@ struct Store {
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets;
     std::unordered_map<std::string, std::vector<std::shared_ptr<Sprite>>> spriteLists;
     std::vector<PendingLoad> pending;
-    World* pumped = nullptr;  // the world whose frames complete requests
+    // The worlds whose frames complete requests: usually one; a world run for a moment inside another
+    // (World::Nested) adds itself and goes again, and the outer world keeps its pump.
+    std::vector<World*> pumped;
 };
 
 Store& TheStore() {
@@ -276,7 +278,7 @@ struct PumpGuard {
     World* world;
     ~PumpGuard() {
         Store& s = TheStore();
-        if (s.pumped == world) s.pumped = nullptr;
+        std::erase(s.pumped, world);
         DropRequestsOf(world);
     }
 };
@@ -304,8 +306,8 @@ void CompleteDueRequests(World* world) {
 void EnsurePump() {
     Store& s = TheStore();
     World* world = World::TryCurrent();
-    if (!world || world == s.pumped) return;
-    s.pumped = world;
+    if (!world || std::find(s.pumped.begin(), s.pumped.end(), world) != s.pumped.end()) return;
+    s.pumped.push_back(world);
     auto guard = std::make_shared<PumpGuard>(world);
     world->AddFrameHook(FramePhase::Late, [guard] {
         if (!TheStore().pending.empty()) CompleteDueRequests(guard->world);

@@ -139,6 +139,7 @@ private:
     float Fade(int i, int n) const { return p_.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(n) : 1; }
 
     void MakeShake(int n) {
+        Random::Cosmetic looks;
         float spread = std::clamp(p_.randomness, 0.f, 180.f);
         float angle = Random::Range(0.f, 360.f);
         float zSign = Random::value() < 0.5f ? -1.f : 1.f;

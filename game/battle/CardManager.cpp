@@ -51,6 +51,9 @@ CardManager& CardManager::Instance() {
     return *slot;
 }
 
+CardManager::SetAside::SetAside() : saved_(std::move(Slot())) {}
+CardManager::SetAside::~SetAside() { Slot() = std::move(saved_); }
+
 void CardManager::ResetInstance() {
     Slot().reset();
     engine::Debug::Log("CardManager单例已重置");

@@ -28,6 +28,18 @@ public:
 
     static CardManager& Instance();
     static void ResetInstance();
+    // While one lives, the battle's deck is set aside untouched and Instance serves a fresh one (a dry
+    // run of the round); the fresh one goes when the scope ends.
+    class SetAside {
+    public:
+        SetAside();
+        ~SetAside();
+        SetAside(const SetAside&) = delete;
+        SetAside& operator=(const SetAside&) = delete;
+
+    private:
+        std::unique_ptr<CardManager> saved_;
+    };
 
     void ResetManager();
     void FillOriginalCrads();

@@ -74,7 +74,10 @@ void DamageText::ShowDamage(int damage, engine::Vector3 worldPosition, E_Type_Nu
     transform()->SetAsLastSibling();
 
     transform()->localScale = engine::Vector3::one();
-    const float offset = engine::Random::Range(-randomOffsetRange, randomOffsetRange);
+    const float offset = [this] {
+        engine::Random::Cosmetic drift;
+        return engine::Random::Range(-randomOffsetRange, randomOffsetRange);
+    }();
     engine::Sequence seq = engine::DOTween::Sequence();
     if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {
         engine::Vector2 at = rect->anchoredPosition;

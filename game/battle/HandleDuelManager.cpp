@@ -46,29 +46,37 @@ void HandleDuelManager::HandleAimOrHighPriorityCard() {
         Empty();
         return;
     }
+    auto& events = EventCenterMgr::GetInstance();
+    auto announce = [&](ClashRule rule) { events.EventTrigger<SameTickClash>(EventName::ClashJudged, {rule, p, e}); };
     if (p->cardType == E_Type_Card::propCard) {
         engine::Debug::Log("道具卡不触发优先级操作");
+        announce(ClashRule::propCard);
         Empty();
         return;
     }
-    auto& events = EventCenterMgr::GetInstance();
     if (e->cardType == E_Type_Card::effectCard && p->cardType == E_Type_Card::atkCard) {
         engine::Debug::Log("怪物触发精准效果");
+        announce(ClashRule::monsterAims);
         e->aimedTrigger = true;
         events.EventTrigger<BaseCard*>(EventName::EnemyAimTrigger, e);
     }
     if (p->cardType == E_Type_Card::effectCard && e->cardType == E_Type_Card::atkCard) {
         engine::Debug::Log("玩家触发精准效果");
+        announce(ClashRule::playerAims);
         p->aimedTrigger = true;
         events.EventTrigger<BaseCard*>(EventName::PlayerAimTrigger, p);
     }
     if (!AimJudge(p->cardType, e->cardType)) {
         if (p->consume < e->consume) {
             engine::Debug::Log("除道具卡的其他组合情况：此时玩家消耗小于怪物 所以此时敌人优先级较高，");
+            announce(ClashRule::monsterHigherCost);
             events.EventTrigger<BaseCard*>(EventName::EnemyAimTrigger, e);
         } else if (e->consume < p->consume) {
             engine::Debug::Log("除道具卡的其他组合情况：此时玩家消耗大于怪物 所以此时玩家优先级较高，");
+            announce(ClashRule::playerHigherCost);
             events.EventTrigger<BaseCard*>(EventName::PlayerAimTrigger, p);
+        } else {
+            announce(ClashRule::equalCost);
         }
     }
     Empty();

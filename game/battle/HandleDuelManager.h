@@ -13,6 +13,22 @@
 class BaseCard;
 enum class E_Type_Card;
 
+// Which rule settled a clash, raised with "同时结算裁定" as the judgement is made (the clash line and
+// the round timeline tell the player).
+enum class ClashRule {
+    propCard,           // the player's prop card: neither rule applies
+    playerAims,         // the player's skill card meets an attack card
+    monsterAims,        // the monster's skill card meets an attack card
+    playerHigherCost,   // priority: the player's card costs more
+    monsterHigherCost,  // priority: the monster's card costs more
+    equalCost,          // priority: equal costs, neither goes first
+};
+struct SameTickClash {
+    ClashRule rule;
+    BaseCard* playerCard;
+    BaseCard* monsterCard;
+};
+
 class HandleDuelManager : public engine::Behaviour {
 public:
     static inline HandleDuelManager* instance = nullptr;

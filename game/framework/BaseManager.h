@@ -25,6 +25,23 @@ public:
         instance = nullptr;
     }
 
+    // While one lives, the process's instance is set aside untouched and GetInstance serves a fresh
+    // one, which goes when the scope ends and the set-aside instance comes back: a dry run of game
+    // code (the round timeline's look ahead) works on services of its own.
+    class SetAside {
+    public:
+        SetAside() : saved_(instance) { instance = nullptr; }
+        ~SetAside() {
+            delete instance;
+            instance = saved_;
+        }
+        SetAside(const SetAside&) = delete;
+        SetAside& operator=(const SetAside&) = delete;
+
+    private:
+        T* saved_;
+    };
+
     BaseManager(const BaseManager&) = delete;
     BaseManager& operator=(const BaseManager&) = delete;
 

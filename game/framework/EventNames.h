@@ -10,6 +10,9 @@ namespace EventName {
 inline constexpr const char* CheckSameTimeCard = "CheckSameTimeCard";
 // The same-tick rules settle this tick's finished cards.
 inline constexpr const char* HandleAimCard = "HandleAimCard";
+// A same-tick clash was judged (payload: SameTickClash, the rule and the two cards), just before the
+// winner, if any, is applied.
+inline constexpr const char* ClashJudged = "同时结算裁定";
 // The player's card won the same-tick rules.
 inline constexpr const char* PlayerAimTrigger = "PlayerAimTrigger";
 // The monster's card won the same-tick rules.
