@@ -309,4 +309,3 @@ TEST_F(GameSpeedTest, TheBattleScreenTheSettingsPanelsAndTheCoverShowOneSettingT
     EXPECT_EQ(engine::Time::timeScale, 4.f);
     for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
 }
-
