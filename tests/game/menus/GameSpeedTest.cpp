@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -308,4 +309,48 @@ TEST_F(GameSpeedTest, TheBattleScreenTheSettingsPanelsAndTheCoverShowOneSettingT
     EXPECT_EQ(LookOf(RowUnder(f.Screen())), (RowLook{4, "暂停"}));
     EXPECT_EQ(engine::Time::timeScale, 4.f);
     for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
+}
+
+// Paused from the start menu's settings: once they close, the cover holds the menu too, until "继续".
+TEST_F(GameSpeedTest, APauseChosenInTheStartMenusSettingsHoldsTheMenuUntilItEnds) {
+    engine::Resources::SetRoot(TICKDECK_ASSET_DIR);
+    testing_support::HeadlessWorld w;
+    w.LoadScene("TestStartPanel");
+    w.Step(3);
+    auto shown = [](const char* name) -> engine::GameObject* {
+        BasePanel* panel = UIManager::GetInstance().GetPanel<BasePanel>(name);
+        return panel && panel->gameObject()->activeInHierarchy() ? panel->gameObject() : nullptr;
+    };
+    auto child = [](engine::GameObject* root, const char* path) -> engine::GameObject* {
+        engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    };
+    auto tap = [&](engine::GameObject* go) {
+        ASSERT_TRUE(screen_pointer::ClickOn(w, go)) << (go ? go->name : "none");
+        w.Step(3);  // a panel asked for arrives a frame or two later
+    };
+    engine::GameObject* start = shown("StartPanel");
+    ASSERT_NE(start, nullptr);
+    const auto startAt = screen_pointer::VisiblePointOf(child(start, "Buttons/StartBtn"));
+    ASSERT_TRUE(startAt);
+
+    tap(child(start, "Buttons/SettingBtn"));
+    engine::GameObject* settings = shown("SettingPanel");
+    ASSERT_NE(settings, nullptr);
+    tap(SpeedButton(RowUnder(settings), "SpeedPause"));
+    EXPECT_EQ(Cover(), nullptr) << "the open settings stand in for the cover";
+    tap(child(settings, "Window/CloseBtn"));
+    ASSERT_NE(Cover(), nullptr);
+    EXPECT_TRUE(testing_support::SavePicture("pause-start-menu"));
+
+    screen_pointer::Click(w, *startAt);
+    w.Step(3);
+    EXPECT_EQ(shown("ChosePanel"), nullptr) << "the start button lies under the cover";
+    tap(SpeedButton(RowUnder(Cover()), "SpeedPause"));
+    EXPECT_EQ(Cover(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+    screen_pointer::Click(w, *startAt);
+    w.Step(3);
+    EXPECT_NE(shown("ChosePanel"), nullptr);
+    for (const std::string& e : w.Errors()) ADD_FAILURE() << e;
 }
