@@ -33,13 +33,17 @@ void GameSpeed::SetPaused(bool paused) {
 }
 
 void GameSpeed::Add(SpeedControl* control) {
-    std::erase_if(controls_, [](const engine::Ref<SpeedControl>& c) { return c == nullptr; });
+    DropGoneControls();
     controls_.emplace_back(control);
+}
+
+void GameSpeed::DropGoneControls() {
+    std::erase_if(controls_, [](const engine::Ref<SpeedControl>& c) { return c == nullptr; });
 }
 
 void GameSpeed::Apply() {
     engine::Time::timeScale = TimeScale();
-    std::erase_if(controls_, [](const engine::Ref<SpeedControl>& c) { return c == nullptr; });
+    DropGoneControls();
     for (auto& control : controls_) control->Show();
     RefreshCover();
 }

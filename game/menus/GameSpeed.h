@@ -42,6 +42,7 @@ private:
     GameSpeed() = default;
     ~GameSpeed();  // the program's fresh start plays at x1 again
     void Apply();
+    void DropGoneControls();  // of objects destroyed since
 
     int speed_ = 1;
     bool paused_ = false;
