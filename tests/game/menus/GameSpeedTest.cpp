@@ -185,8 +185,10 @@ TEST_F(GameSpeedTest, AFightAtX4TakesAQuarterOfTheFramesAndComesOutAsAtX1) {
         EXPECT_EQ(x4.won, x1.won);
         ASSERT_EQ(x4.roundFrames.size(), x1.roundFrames.size());
         for (size_t i = 0; i < x1.roundFrames.size(); ++i) {
-            // Six one-second ticks are 360 frames at x1; what a round spends frame by frame (the deal,
-            // the queues filling) does not shrink with the speed.
+            // A round is six one-second ticks and the planning: 360 frames and more at x1. At x4 a
+            // frame plays four of those, give or take a few where the planning is seen to begin and
+            // where the round ends inside a frame.
+            EXPECT_GE(x1.roundFrames[i], 360) << "round " << i;
             EXPECT_NEAR(static_cast<double>(x4.roundFrames[i]), x1.roundFrames[i] / 4.0, 3) << "round " << i;
         }
     }
