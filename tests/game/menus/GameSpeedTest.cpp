@@ -58,6 +58,12 @@ RowLook LookOf(engine::GameObject* row) {
     return look;
 }
 
+// The panel manager's panel of that name if it is shown, else null.
+engine::GameObject* Shown(const char* name) {
+    BasePanel* panel = UIManager::GetInstance().GetPanel<BasePanel>(name);
+    return panel && panel->gameObject()->activeInHierarchy() ? panel->gameObject() : nullptr;
+}
+
 engine::GameObject* Cover() {
     engine::GameObject* cover = engine::GameObject::Find("PauseCover(Clone)");
     return cover && !cover->IsPendingDestroy() ? cover : nullptr;
@@ -266,15 +272,11 @@ TEST_F(GameSpeedTest, APauseHoldsTheClockAndTheTweensAndTakesEveryTapButItsOwn) 
 TEST_F(GameSpeedTest, TheBattleScreenTheSettingsPanelsAndTheCoverShowOneSettingThatOutlivesTheBattle) {
     SpeedFight f(1, 7, "SpeedX2");
     ASSERT_TRUE(f.Ready());
-    auto shown = [](const char* name) -> engine::GameObject* {
-        BasePanel* panel = UIManager::GetInstance().GetPanel<BasePanel>(name);
-        return panel ? panel->gameObject() : nullptr;
-    };
     for (const char* name : {"SettingPanel", "SettingPanel_InGame"}) {
         SCOPED_TRACE(name);
         UIManager::GetInstance().ShowPanel<SettingsSliders>(name, E_UI_Layer::Mid);
         f.w.Step(3);
-        engine::GameObject* panel = shown(name);
+        engine::GameObject* panel = Shown(name);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(LookOf(RowUnder(panel)), (RowLook{2, "暂停"}));
 
@@ -290,7 +292,7 @@ TEST_F(GameSpeedTest, TheBattleScreenTheSettingsPanelsAndTheCoverShowOneSettingT
         EXPECT_EQ(LookOf(RowUnder(f.Screen())), (RowLook{4, "继续"}));
         EXPECT_TRUE(testing_support::SavePicture(std::string("pause-") + name));
         ASSERT_TRUE(screen_pointer::ClickOn(f.w, panel->transform()->Find("Window/CloseBtn")->gameObject()));
-        EXPECT_EQ(shown(name), nullptr);
+        EXPECT_EQ(Shown(name), nullptr);
         ASSERT_NE(Cover(), nullptr);
         EXPECT_EQ(LookOf(RowUnder(Cover())), (RowLook{4, "继续"}));
 
@@ -319,10 +321,6 @@ TEST_F(GameSpeedTest, APauseChosenInTheStartMenusSettingsHoldsTheMenuUntilItEnds
     testing_support::HeadlessWorld w;
     w.LoadScene("TestStartPanel");
     w.Step(3);
-    auto shown = [](const char* name) -> engine::GameObject* {
-        BasePanel* panel = UIManager::GetInstance().GetPanel<BasePanel>(name);
-        return panel && panel->gameObject()->activeInHierarchy() ? panel->gameObject() : nullptr;
-    };
     auto child = [](engine::GameObject* root, const char* path) -> engine::GameObject* {
         engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
@@ -331,13 +329,13 @@ TEST_F(GameSpeedTest, APauseChosenInTheStartMenusSettingsHoldsTheMenuUntilItEnds
         ASSERT_TRUE(screen_pointer::ClickOn(w, go)) << (go ? go->name : "none");
         w.Step(3);  // a panel asked for arrives a frame or two later
     };
-    engine::GameObject* start = shown("StartPanel");
+    engine::GameObject* start = Shown("StartPanel");
     ASSERT_NE(start, nullptr);
     const auto startAt = screen_pointer::VisiblePointOf(child(start, "Buttons/StartBtn"));
     ASSERT_TRUE(startAt);
 
     tap(child(start, "Buttons/SettingBtn"));
-    engine::GameObject* settings = shown("SettingPanel");
+    engine::GameObject* settings = Shown("SettingPanel");
     ASSERT_NE(settings, nullptr);
     tap(SpeedButton(RowUnder(settings), "SpeedPause"));
     EXPECT_EQ(Cover(), nullptr) << "the open settings stand in for the cover";
@@ -347,12 +345,12 @@ TEST_F(GameSpeedTest, APauseChosenInTheStartMenusSettingsHoldsTheMenuUntilItEnds
 
     screen_pointer::Click(w, *startAt);
     w.Step(3);
-    EXPECT_EQ(shown("ChosePanel"), nullptr) << "the start button lies under the cover";
+    EXPECT_EQ(Shown("ChosePanel"), nullptr) << "the start button lies under the cover";
     tap(SpeedButton(RowUnder(Cover()), "SpeedPause"));
     EXPECT_EQ(Cover(), nullptr);
     EXPECT_EQ(engine::Time::timeScale, 1.f);
     screen_pointer::Click(w, *startAt);
     w.Step(3);
-    EXPECT_NE(shown("ChosePanel"), nullptr);
+    EXPECT_NE(Shown("ChosePanel"), nullptr);
     for (const std::string& e : w.Errors()) ADD_FAILURE() << e;
 }
