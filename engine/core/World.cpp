@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
@@ -458,6 +459,13 @@ void World::ApplySceneLoad() {
 
 void World::Step(double dt) {
     if (dt < 0) dt = 0;
+    // Faster than real time, a frame plays as several, none longer in game time than the real frame,
+    // so what waits frames and what waits seconds come in the same order at any speed.
+    const int parts = Time::timeScale > 1 ? static_cast<int>(std::ceil(Time::timeScale - kTimeEpsilon)) : 1;
+    for (int i = 0; i < parts; ++i) StepPart(dt / parts, i + 1 == parts);
+}
+
+void World::StepPart(double dt, bool draw) {
     ++frame_;
     double scaled = dt * Time::timeScale;
     unscaledTime_ += dt;
@@ -481,7 +489,7 @@ void World::Step(double dt) {
     FinishDestruction();
     ApplySceneLoad();
     Compact();
-    RunHooks(FramePhase::Draw);
+    if (draw) RunHooks(FramePhase::Draw);
 }
 
 }  // namespace engine

@@ -61,7 +61,8 @@ public:
     static World& Current();
     static World* TryCurrent() { return current_; }
 
-    // One frame of dt real seconds (game time advances by dt * Time::timeScale).
+    // One frame of dt real seconds (game time advances by dt * Time::timeScale). Above a scale of 1
+    // it runs as ceil(scale) frames of dt / ceil(scale) real seconds each, drawn once at the end.
     void Step(double dt);
 
     // Hooks of later engine layers (tweens, drawing), called in the order added. A hook added while
@@ -114,6 +115,7 @@ private:
     friend class Behaviour;
     friend struct Routine::promise_type;
 
+    void StepPart(double dt, bool draw);
     void RegisterBehaviour(Behaviour* b);
     void Wake(Behaviour* b);              // Awake (once) and OnEnable if active and enabled
     void Enable(Behaviour* b);

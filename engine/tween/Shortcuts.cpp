@@ -108,11 +108,11 @@ public:
         bool fadeOut = true;
     };
 
+    // The jolts are drawn when the tween is made, in game logic, not when its delay ends: an unscaled
+    // delay ends at a moment of game time that depends on the game's speed, and drawing then would
+    // shift every later draw of the shared random source.
     JoltPlugin(std::function<Vector3()> get, std::function<void(Vector3)> set, Params p)
-        : get_(std::move(get)), set_(std::move(set)), p_(p) {}
-
-    void Init(bool) override {
-        rest_ = get_();
+        : get_(std::move(get)), set_(std::move(set)), p_(p) {
         int n = std::max(2, static_cast<int>(std::lround(std::max(0, p_.vibrato) * p_.duration)));
         points_.assign(static_cast<size_t>(n), Vector3::zero());
         if (p_.kind == Kind::Shake)
@@ -120,6 +120,8 @@ public:
         else
             MakePunch(n);
     }
+
+    void Init(bool) override { rest_ = get_(); }
 
     void Apply(float eased, int) override {
         if (eased <= 0 || eased >= 1) {

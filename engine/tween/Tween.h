@@ -156,8 +156,9 @@ TweenHandle DOFade(Graphic* graphic, float to, float duration);  // the colour's
 TweenHandle DOColor(Graphic* graphic, Color to, float duration);
 
 // Shakes jitter the local value around where it was and return to it; the offsets come from
-// engine::Random, vibrato is the number of jolts per second, randomness the spread of each new
-// direction in degrees (0..180). A single strength shakes in the x-y plane.
+// engine::Random when the shake is made (not when its delay ends), vibrato is the number of jolts per
+// second, randomness the spread of each new direction in degrees (0..180). A single strength shakes in
+// the x-y plane.
 TweenHandle DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
                             float randomness = 90, bool snapping = false, bool fadeOut = true);
 TweenHandle DOShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,

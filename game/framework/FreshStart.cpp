@@ -7,6 +7,7 @@
 #include "game/framework/PoolMgr.h"
 #include "game/framework/ResourceManager.h"
 #include "game/framework/UIManager.h"
+#include "game/menus/GameSpeed.h"
 #include "game/rundata/GameDataMgr.h"
 
 void StartServicesAfresh() {
@@ -17,5 +18,6 @@ void StartServicesAfresh() {
     MusicManager::DestroyInstanceForTests();
     GameDataMgr::DestroyInstanceForTests();
     UIManager::DestroyInstanceForTests();
+    GameSpeed::DestroyInstanceForTests();
     CardManager::ResetInstance();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "game/framework/MusicManager.h"
 #include "game/framework/UIManager.h"
+#include "game/menus/GameSpeed.h"
 
 REGISTER_COMPONENT_DERIVED(SettingsSliders, BasePanel)
 REGISTER_COMPONENT_DERIVED(SettingPanel, SettingsSliders)
@@ -28,6 +29,10 @@ void SettingsSliders::Start() {
         });
     }
 }
+
+void SettingsSliders::OnEnable() { GameSpeed::GetInstance().RefreshCover(); }
+
+void SettingsSliders::OnDisable() { GameSpeed::GetInstance().RefreshCover(); }
 
 void SettingPanel::OnClick(const std::string& btnName) {
     if (btnName == " UpdatedAnnouncementBtn") engine::Debug::Log(" UpdatedAnnouncementBtn");

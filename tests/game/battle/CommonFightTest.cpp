@@ -59,7 +59,7 @@ TEST(CommonFightEnding, AFlightAndAKillBothKeepThePlayersHealthAndOfferTheReward
         unsigned seed;
         bool byFlight;
     };
-    for (const Case c : {Case{3, 2, true}, Case{1, 2, false}}) {  // seeds in which the player is hurt
+    for (const Case c : {Case{3, 2, true}, Case{1, 3, false}}) {  // seeds in which the player is hurt
         SCOPED_TRACE("group " + std::to_string(c.group));
         game_test::ResetServices();
         {
