@@ -77,7 +77,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         fresh->children_ = std::move(old->children_);
         for (Transform* c : fresh->children_) c->parent_ = fresh;
         fresh->parent_ = old->parent_;
-        if (fresh->parent_) std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), old, fresh);
+        if (fresh->parent_) *old->SlotInParent() = fresh;
         old->parent_ = nullptr;
         components_[0] = std::move(replacement);
     } else {

@@ -57,6 +57,7 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    std::vector<Transform*>::iterator SlotInParent() const;  // parent_ set
     Vector3 localPosition_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

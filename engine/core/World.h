@@ -129,7 +129,10 @@ private:
     World* previous_ = nullptr;
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
-    std::vector<Behaviour*> behaviours_;         // creation order; nulls compacted per frame
+    std::vector<Behaviour*> behaviours_;         // creation order; the freed erased per frame
+    // Subsets of behaviours_, in its order: those not started yet, and those whose Update or
+    // FixedUpdate was not found empty.
+    std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
     std::vector<Ref<Object>> destroyQueue_;
