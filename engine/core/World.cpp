@@ -81,6 +81,7 @@ void World::RunHooks(FramePhase phase) {
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto* go = new GameObject();
+    Reshaped();
     go->name = std::move(name);
     go->components_.push_back(std::make_unique<Transform>());
     go->transform_ = static_cast<Transform*>(go->components_[0].get());
@@ -162,6 +163,7 @@ void World::Destroy(Object* target, float delay) {
         return;
     }
     target->pendingDestroy_ = true;
+    Reshaped();
     destroyQueue_.push_back(Ref<Object>(target));
 }
 
@@ -217,6 +219,7 @@ void World::FinishDestruction() {
     if (destroyQueue_.empty()) return;
 
     inDestruction_ = true;
+    Reshaped();
     // OnDestroy may destroy more; keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
         auto batch = std::move(destroyQueue_);
