@@ -69,9 +69,32 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
+bool Transform::PlaceIn(const Rect*, Rect&, Vector3& localPosition) const {
+    localPosition = this->localPosition();
+    return false;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    // Each level placed once from the root down, then the product taken from this end up.
+    constexpr int kDepth = 48;
+    const Transform* chain[kDepth];
+    int n = 0;
+    for (const Transform* t = this; t && n < kDepth; t = t->parent_) chain[n++] = t;
+    if (chain[n - 1]->parent_) {  // deeper than any interface: level by level
+        Matrix4x4 m = LocalMatrix();
+        for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+        return m;
+    }
+    Vector3 at[kDepth];
+    Rect rect;
+    bool hasRect = false;
+    for (int i = n; i-- > 0;) {
+        Rect own;
+        hasRect = chain[i]->PlaceIn(hasRect ? &rect : nullptr, own, at[i]);
+        rect = own;
+    }
+    Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
+    for (int i = 1; i < n; ++i) m = Matrix4x4::TRS(at[i], chain[i]->localRotation, chain[i]->localScale) * m;
     return m;
 }
 

@@ -51,6 +51,10 @@ public:
 
 protected:
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
+    // The local position as it comes out under a parent whose rectangle is *parentRect (null when
+    // the parent is no layout rectangle); true for a layout rectangle, which gives its own rect too.
+    // Lets a walk up the tree place each level once instead of every level again for each below it.
+    virtual bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
     virtual void OnParentChanged() {}
 
 private:

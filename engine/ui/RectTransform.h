@@ -52,6 +52,12 @@ private:
     bool HasScreenCanvas() const;  // a canvas on this object draws in screen space
     // Where the anchors put the pivot inside the parent's rect, before anchoredPosition.
     Vector2 AnchorReference(const Rect& parentRect) const;
+
+protected:
+    bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const override {
+        LayoutIn(parentRect, rect, localPosition);
+        return true;
+    }
 };
 
 }  // namespace engine
