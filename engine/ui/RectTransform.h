@@ -27,6 +27,10 @@ public:
     // a walk down the tree that already holds each parent's rect calls it directly instead of letting
     // every level work out all the rects above it again.
     void LayoutIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
+    bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const override {
+        LayoutIn(parentRect, rect, localPosition);
+        return true;
+    }
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -52,12 +56,6 @@ private:
     bool HasScreenCanvas() const;  // a canvas on this object draws in screen space
     // Where the anchors put the pivot inside the parent's rect, before anchoredPosition.
     Vector2 AnchorReference(const Rect& parentRect) const;
-
-protected:
-    bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const override {
-        LayoutIn(parentRect, rect, localPosition);
-        return true;
-    }
 };
 
 }  // namespace engine
