@@ -34,8 +34,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // These two only note that they are not overridden: the world then stops calling them, so a
+    // frame costs what its behaviours with per-frame work cost, not what all of them do.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -46,6 +48,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool on_ = false;  // OnEnable ran without a matching OnDisable
+    bool noUpdate_ = false, noFixedUpdate_ = false;
     int hosted_ = 0;   // live routines and delayed calls, so deactivation skips the scan when none
 };
 

@@ -45,6 +45,7 @@ void GameObject::CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>&
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (World* world = World::TryCurrent()) world->Reshaped();
     changed.emplace_back(this, now);
     for (size_t i = 0; i < transform_->children().size(); ++i) transform_->children()[i]->gameObject()->CollectActiveChanges(changed);
 }
@@ -59,6 +60,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    World::Current().Reshaped();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         World& world = World::Current();
         world.RegisterBehaviour(b);
@@ -77,18 +79,20 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         fresh->children_ = std::move(old->children_);
         for (Transform* c : fresh->children_) c->parent_ = fresh;
         fresh->parent_ = old->parent_;
-        if (fresh->parent_) std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), old, fresh);
+        if (fresh->parent_) *old->SlotInParent() = fresh;
         old->parent_ = nullptr;
         components_[0] = std::move(replacement);
     } else {
         components_.insert(components_.begin(), std::move(replacement));
     }
     transform_ = fresh;
+    World::Current().Reshaped();
 }
 
 void GameObject::RemoveComponent(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
+    World::Current().Reshaped();
 }
 
 namespace {

@@ -2,9 +2,13 @@
 // A scene object: name, tag, active flag, a place in the hierarchy (through its Transform) and an
 // ordered list of components. Objects are owned by the World; Destroy() frees them at the end of the
 // frame.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +17,24 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace detail {
+// The component as a T, or null. Whether a class is a T, and where its T part sits, is the same for
+// every object of that class, so it is worked out once per class: a dynamic_cast that fails walks the
+// class tree comparing names, which made finds by kind the dearest part of a frame.
+template <class T>
+T* ComponentAs(Component* c) {
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;  // kNotT: no T
+    constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        it = offsets.emplace(type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotT).first;
+    }
+    return it->second == kNotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+}
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -47,13 +69,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

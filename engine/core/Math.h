@@ -1,5 +1,5 @@
 #pragma once
-// Small value types of the engine: vectors, colours, rotations and affine matrices.
+// Small value types of the engine: vectors, rectangles, colours, rotations and affine matrices.
 #include <array>
 #include <cmath>
 
@@ -42,6 +42,12 @@ struct Vector3 {
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+};
+
+// A rectangle by its lower-left corner and size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 struct Color {

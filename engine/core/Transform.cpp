@@ -21,18 +21,26 @@ Transform* Transform::root() {
     return t;
 }
 
+// A child's slot among its siblings, looked for from the end: what moves or goes is mostly the
+// newest child (a floating number, a card just dealt), so a long row costs nothing for it.
+std::vector<Transform*>::iterator Transform::SlotInParent() const {
+    auto& sib = parent_->children_;
+    auto it = std::find(sib.rbegin(), sib.rend(), this);
+    return it == sib.rend() ? sib.end() : std::prev(it.base());
+}
+
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    auto& sib = parent_->children_;
-    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+    return static_cast<int>(SlotInParent() - parent_->children_.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), this));
-    index = std::clamp(index, 0, static_cast<int>(sib.size()));
-    sib.insert(sib.begin() + index, this);
+    const auto from = SlotInParent();
+    const auto to = sib.begin() + std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
+    if (from < to) std::rotate(from, from + 1, to + 1);
+    else if (to < from) std::rotate(to, from, from + 1);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
@@ -61,9 +69,32 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
+bool Transform::PlaceIn(const Rect*, Rect&, Vector3& localPosition) const {
+    localPosition = this->localPosition();
+    return false;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    // Each level placed once from the root down, then the product taken from this end up.
+    constexpr int kDepth = 48;
+    const Transform* chain[kDepth];
+    int n = 0;
+    for (const Transform* t = this; t && n < kDepth; t = t->parent_) chain[n++] = t;
+    if (chain[n - 1]->parent_) {  // deeper than any interface: level by level
+        Matrix4x4 m = LocalMatrix();
+        for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+        return m;
+    }
+    Vector3 at[kDepth];
+    Rect rect;
+    bool hasRect = false;
+    for (int i = n; i-- > 0;) {
+        Rect own;
+        hasRect = chain[i]->PlaceIn(hasRect ? &rect : nullptr, own, at[i]);
+        rect = own;
+    }
+    Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
+    for (int i = 1; i < n; ++i) m = Matrix4x4::TRS(at[i], chain[i]->localRotation, chain[i]->localScale) * m;
     return m;
 }
 
@@ -91,8 +122,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& sib = parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_->children_.erase(SlotInParent());
     parent_ = nullptr;
 }
 

@@ -48,6 +48,10 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    // The local position as it comes out under a parent whose rectangle is *parentRect (null when
+    // the parent is no layout rectangle); true for a layout rectangle, which gives its own rect too.
+    // Lets a walk of the tree place each level once instead of every level again for each below it.
+    virtual bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
 
 protected:
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
@@ -57,6 +61,7 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    std::vector<Transform*>::iterator SlotInParent() const;  // parent_ set
     Vector3 localPosition_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

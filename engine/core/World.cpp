@@ -88,6 +88,7 @@ void World::RunHooks(FramePhase phase) {
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto* go = new GameObject();
+    Reshaped();
     go->name = std::move(name);
     go->components_.push_back(std::make_unique<Transform>());
     go->transform_ = static_cast<Transform*>(go->components_[0].get());
@@ -110,7 +111,12 @@ std::vector<GameObject*> World::RootObjects() const {
 
 size_t World::objectCount() const { return objects_.size(); }
 
-void World::RegisterBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+void World::RegisterBehaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    unstarted_.push_back(b);
+    updaters_.push_back(b);
+    fixedUpdaters_.push_back(b);
+}
 
 void World::Wake(Behaviour* b) {
     GameObject* go = b->gameObject();
@@ -164,6 +170,7 @@ void World::Destroy(Object* target, float delay) {
         return;
     }
     target->pendingDestroy_ = true;
+    Reshaped();
     destroyQueue_.push_back(Ref<Object>(target));
 }
 
@@ -219,6 +226,7 @@ void World::FinishDestruction() {
     if (destroyQueue_.empty()) return;
 
     inDestruction_ = true;
+    Reshaped();
     // OnDestroy may destroy more; keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
         auto batch = std::move(destroyQueue_);
@@ -230,7 +238,8 @@ void World::FinishDestruction() {
 
     // Everything whose life ended is now unreachable through refs; unlink and free it.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
-    std::erase_if(behaviours_, [&](Behaviour* b) { return dead(b); });
+    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_})
+        std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
     std::vector<GameObject*> freed;
     for (GameObject* go : objects_) {
         if (dead(go)) {
@@ -406,14 +415,16 @@ void World::Compact() {
 // ---------------------------------------------------------------- the frame
 
 void World::RunStarts() {
-    size_t n = behaviours_.size();
+    if (unstarted_.empty()) return;
+    const size_t n = unstarted_.size();  // what a Start makes starts in the next frame
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = unstarted_[i];
         if (!b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
             b->started_ = true;
             b->Start();
         }
     }
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
 }
 
 void World::RunFixedSteps(double scaledDt) {
@@ -421,24 +432,34 @@ void World::RunFixedSteps(double scaledDt) {
     const double step = Time::fixedDeltaTime;
     if (step <= 0) return;
     float frameDelta = Time::deltaTime;
+    bool found = false;
     while (fixedTime_ + step <= time_ + kTimeEpsilon) {
         fixedTime_ += step;
         Time::deltaTime = static_cast<float>(step);
-        size_t n = behaviours_.size();
+        const size_t n = fixedUpdaters_.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b->started_ && b->on_ && !b->gameObject()->pendingDestroy_) b->FixedUpdate();
+            Behaviour* b = fixedUpdaters_[i];
+            if (b->started_ && b->on_ && !b->gameObject()->pendingDestroy_) {
+                b->FixedUpdate();
+                found |= b->noFixedUpdate_;
+            }
         }
     }
     Time::deltaTime = frameDelta;
+    if (found) std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
 }
 
 void World::RunUpdates() {
-    size_t n = behaviours_.size();
+    const size_t n = updaters_.size();
+    bool found = false;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) b->Update();
+        Behaviour* b = updaters_[i];
+        if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
+            b->Update();
+            found |= b->noUpdate_;
+        }
     }
+    if (found) std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
 }
 
 void World::ApplySceneLoad() {

@@ -83,11 +83,21 @@ public:
     void EndBuild(GameObject* root);
     bool building() const { return building_ > 0; }
 
+    // A walk of every object and component; the answer is kept until an object is made, destroyed,
+    // (de)activated or given a component, since nothing else changes it.
     template <class T> T* FindObjectOfType() const {
+        struct Kept {
+            uint64_t world = 0, shape = 0;
+            T* found = nullptr;
+        };
+        static Kept kept;
+        if (kept.world == serial_ && kept.shape == shape_) return kept.found;
+        T* found = nullptr;
         for (GameObject* go : objects_)
             if (go->activeInHierarchy() && !go->IsPendingDestroy())
-                if (auto* t = go->GetComponent<T>()) return t;
-        return nullptr;
+                if ((found = go->GetComponent<T>())) break;
+        kept = {serial_, shape_, found};
+        return found;
     }
     template <class T> std::vector<T*> FindObjectsOfTypeAll() const {
         std::vector<T*> out;
@@ -109,6 +119,9 @@ public:
     void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); hasPendingScene_ = true; }
     const std::string& activeSceneName() const { return activeScene_; }
     int64_t frame() const { return frame_; }
+    // Counts the changes of what the finds see: objects made, destroyed or freed, components added
+    // or removed, active states changed.
+    void Reshaped() { ++shape_; }
 
 private:
     friend class GameObject;
@@ -134,12 +147,18 @@ private:
     void Compact();
 
     static inline World* current_ = nullptr;
+    static inline uint64_t worlds_ = 0;          // worlds made so far
+    uint64_t serial_ = ++worlds_;
+    uint64_t shape_ = 0;
     World* previous_ = nullptr;
     bool nested_ = false;
     Time::State outerTime_{};
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
-    std::vector<Behaviour*> behaviours_;         // creation order; nulls compacted per frame
+    std::vector<Behaviour*> behaviours_;         // creation order; the freed erased per frame
+    // Subsets of behaviours_, in its order: those not started yet, and those whose Update or
+    // FixedUpdate was not found empty.
+    std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -20,11 +20,6 @@ public:
 
 class Template;  // engine/resources/Template.h
 
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-};
-
 class Sprite : public Asset {
 public:
     std::string file;  // the image file, absolute

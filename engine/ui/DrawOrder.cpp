@@ -203,12 +203,7 @@ public:
 
         Geometry here;
         Vector3 position;
-        if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
-            rt->LayoutIn(above && above->hasRect ? &above->rect : nullptr, here.rect, position);
-            here.hasRect = true;
-        } else {
-            position = t->localPosition();
-        }
+        here.hasRect = t->PlaceIn(above && above->hasRect ? &above->rect : nullptr, here.rect, position);
         const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
         here.world = above ? above->world * local : local;
         Vector3 corners[4];

@@ -13,10 +13,8 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 bool RectTransform::HasScreenCanvas() const {
-    for (auto& c : gameObject()->components())
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()))
-            return canvas->renderMode != Canvas::RenderMode::WorldSpace;
-    return false;
+    const Canvas* canvas = gameObject()->GetComponent<Canvas>();
+    return canvas && canvas->renderMode != Canvas::RenderMode::WorldSpace;
 }
 
 bool RectTransform::drivenByCanvas() const {

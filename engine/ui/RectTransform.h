@@ -27,6 +27,10 @@ public:
     // a walk down the tree that already holds each parent's rect calls it directly instead of letting
     // every level work out all the rects above it again.
     void LayoutIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
+    bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const override {
+        LayoutIn(parentRect, rect, localPosition);
+        return true;
+    }
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;

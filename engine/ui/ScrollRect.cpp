@@ -87,10 +87,12 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     return b;
 }
 
-Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const { return OffsetOf(ContentBounds(), delta); }
+
+Vector2 ScrollRect::OffsetOf(const Bounds& c, Vector2 delta) const {
     Vector2 offset;
     if (movementType == MovementType::Unrestricted) return offset;
-    Bounds view = ViewBounds(), c = ContentBounds();
+    Bounds view = ViewBounds();
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         float lo = Axis(c.min, axis) + Axis(delta, axis), hi = Axis(c.max, axis) + Axis(delta, axis);
@@ -220,7 +222,9 @@ void ScrollRect::Update() {
     RectTransform* c = content.get();
     if (!c) return;
     float dt = Time::unscaledDeltaTime;
-    Vector2 offset = CalculateOffset({});
+    // Worked out once a frame unless the content moves below: most frames it rests.
+    Bounds bounds = ContentBounds();
+    Vector2 offset = OffsetOf(bounds, {});
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity != Vector2{})) {
         Vector2 position = c->anchoredPosition;
         for (int axis = 0; axis < 2; ++axis) {
@@ -243,15 +247,15 @@ void ScrollRect::Update() {
                 speed = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped) position += OffsetOf(bounds, position - c->anchoredPosition);
         SetContentAnchoredPosition(position);
+        bounds = ContentBounds();
     }
     if (dragging_ && inertia && dt > 0 && hasPrev_) {
         Vector2 fresh = (c->anchoredPosition - prevPosition_) / dt;
         float t = Mathf::Clamp01(dt * 10);
         velocity = velocity + (fresh - velocity) * t;
     }
-    Bounds bounds = ContentBounds();
     bool moved = !hasPrev_ || c->anchoredPosition != prevPosition_ || bounds.min != prevContentBounds_.min ||
                  bounds.max != prevContentBounds_.max;
     if (moved) {

@@ -68,6 +68,7 @@ private:
     Bounds ViewBounds() const;     // in the viewport's space
     Bounds ContentBounds() const;  // in the viewport's space, grown to the viewport's size around the pivot
     Vector2 CalculateOffset(Vector2 delta) const;  // what brings the content moved by delta back inside
+    Vector2 OffsetOf(const Bounds& content, Vector2 delta) const;  // the same for content of these bounds
     void SetNormalizedAxis(float value, bool horizontalAxis);
     float NormalizedAxis(bool horizontalAxis) const;
     void UpdateScrollbars();

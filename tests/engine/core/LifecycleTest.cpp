@@ -232,3 +232,75 @@ TEST_F(Lifecycle, WhatAnOnDestroyMakesAsTheWorldEndsIsDisabledAndDestroyedToo) {
     // Disabled, so nothing it enrolled on enabling (a canvas in the list of canvases) outlives it.
     EXPECT_EQ(tail, (std::vector<std::string>{"x.OnDestroy", "late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
 }
+
+namespace {
+// Only starts: the world drops it from the frame's calls after finding its Update empty.
+class StartsOnly : public Behaviour {
+protected:
+    void Start() override { calls.push_back(name() + ".Start"); }
+};
+class Tagged : public Behaviour {};
+struct Extra {
+    virtual ~Extra() = default;
+    int value = 7;
+};
+class TwoSided : public Behaviour, public Extra {};
+}  // namespace
+
+TEST_F(Lifecycle, GetComponentFindsEachKindAndTheRightPartOfIt) {
+    auto* go = GameObject::Create("x");
+    Recorder* recorder = go->AddComponent<Recorder>();
+    auto* two = go->AddComponent<TwoSided>();
+    for (int pass = 0; pass < 2; ++pass) {  // the second time from what was learnt of each class
+        EXPECT_EQ(go->GetComponent<Extra>(), static_cast<Extra*>(two));
+        EXPECT_EQ(go->GetComponent<Extra>()->value, 7);
+        EXPECT_EQ(go->GetComponent<Behaviour>(), recorder);
+        EXPECT_EQ(go->GetComponent<TwoSided>(), two);
+        EXPECT_EQ(go->GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(go->GetComponents<Behaviour>().size(), 2u);
+    }
+}
+
+TEST_F(Lifecycle, BehavioursWithoutFrameWorkStillStartAndTheOthersKeepTheirOrder) {
+    Make("a");
+    GameObject::Create("quiet")->AddComponent<StartsOnly>();
+    Recorder* late = Make("late");
+    late->SetEnabled(false);  // not started while disabled, started on its first enabled frame
+    Make("b");
+    w.Step();
+    w.Step();
+    late->SetEnabled(true);
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "late.Awake", "late.OnEnable", "late.OnDisable",
+                                              "b.Awake", "b.OnEnable",
+                                              "a.Start", "quiet.Start", "b.Start", "a.Update", "b.Update",
+                                              "a.Update", "b.Update",
+                                              "late.OnEnable", "late.Start", "a.Update", "late.Update", "b.Update"}));
+}
+
+TEST_F(Lifecycle, FindByKindFollowsEveryChangeOfWhatItSees) {
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), nullptr);
+    auto* first = GameObject::Create("first");
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), nullptr);
+    Tagged* one = first->AddComponent<Tagged>();
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), one);
+    Tagged* two = GameObject::Create("second")->AddComponent<Tagged>();
+    first->SetActive(false);
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), two);
+    auto* parent = GameObject::Create("parent");
+    first->SetActive(true);
+    first->transform()->SetParent(parent->transform());
+    parent->SetActive(false);  // the first one goes out of sight through its parent
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), two);
+    parent->SetActive(true);
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), one);
+    Destroy(first);
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), two);  // dying at once, freed at the frame's end
+    w.Step();
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), two);
+    {
+        HeadlessWorld other;  // another world has its own objects
+        EXPECT_EQ(other.world().FindObjectOfType<Tagged>(), nullptr);
+    }
+    EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), two);
+}

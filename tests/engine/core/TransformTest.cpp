@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "support/HeadlessWorld.h"
 
@@ -75,4 +77,18 @@ TEST(TransformTest, SiblingOrder) {
     c->transform()->SetSiblingIndex(99);  // clamped to the end
     EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
     EXPECT_EQ(p->transform()->GetChild(3), nullptr);
+    auto order = [p] {
+        std::string names;
+        for (Transform* t : p->transform()->children()) names += t->gameObject()->name;
+        return names;
+    };
+    EXPECT_EQ(order(), "bac");
+    b->transform()->SetSiblingIndex(1);  // forward by one
+    EXPECT_EQ(order(), "abc");
+    c->transform()->SetSiblingIndex(1);  // back by one
+    EXPECT_EQ(order(), "acb");
+    b->transform()->SetSiblingIndex(-3);  // clamped to the front
+    EXPECT_EQ(order(), "bac");
+    a->transform()->SetSiblingIndex(1);  // where it is already
+    EXPECT_EQ(order(), "bac");
 }

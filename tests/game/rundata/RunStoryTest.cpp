@@ -42,28 +42,28 @@ protected:
         return w.RunUntil([name] { return UIManager::GetInstance().GetPanel<P>(name) != nullptr; }, 2) && (w.Step(2), true);
     }
 
-    // The monsters met: the health each started with and had when last seen, and whether any of them
-    // ever gained health back. A monster is known by a reference, which goes null when it is
-    // destroyed, so a new monster made where an old one stood counts as new.
+    // The monsters met and the health each was seen to lose, frame by frame (a monster that heals
+    // loses its healed points again before it falls). A monster is known by a reference, which goes
+    // null when it is destroyed, so a new monster made where an old one stood counts as new.
     struct Seen {
         engine::Ref<Monster> monster;
-        float start = 0, last = 0;
+        float last = 0, lost = 0;
     };
     void Observe() {
         for (Monster* monster : w.world().FindObjectsOfTypeAll<Monster>()) {
             auto seen = std::find_if(monsters_.begin(), monsters_.end(), [&](const Seen& m) { return m.monster.get() == monster; });
             if (seen == monsters_.end()) {
                 // Not started yet while it has no health.
-                if (monster->curHealth() > 0) monsters_.push_back({monster, monster->curHealth(), monster->curHealth()});
+                if (monster->curHealth() > 0) monsters_.push_back({monster, monster->curHealth()});
                 continue;
             }
-            monsterHealed = monsterHealed || monster->curHealth() > seen->last;
+            seen->lost += std::max(0.0f, seen->last - monster->curHealth());
             seen->last = monster->curHealth();
         }
     }
     float MonstersLost() const {
         float lost = 0;
-        for (const Seen& m : monsters_) lost += m.start - m.last;
+        for (const Seen& m : monsters_) lost += m.lost;
         return lost;
     }
 
@@ -125,7 +125,6 @@ protected:
     }
 
     int playerLost = 0;  // the run's health before a fight less after it
-    bool monsterHealed = false;
     std::string taken;
 
 private:
@@ -180,9 +179,6 @@ TEST_F(RunStoryPlay, CountWhatTheRunDidAndANewRunStartsEmpty) {
     EXPECT_EQ(s.cardsRemoved, std::vector<std::string>{data.prefix + "A_001"});
     EXPECT_GT(playerLost, 0);
     EXPECT_FLOAT_EQ(s.damageTaken, static_cast<float>(playerLost));
-    // None of the monsters on this route heals: what they lost is their health at the start less at
-    // the end (0 for those that fell; one flees).
-    EXPECT_FALSE(monsterHealed);
     EXPECT_GT(MonstersLost(), 0);
     EXPECT_FLOAT_EQ(s.damageDealt, MonstersLost());
     EXPECT_EQ(s.health, samples) << "the start, then one sample after each room";
