@@ -330,7 +330,7 @@ TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
         {"M_H_3", 44, 50, true, "_M_H_103_", {{"buff_thorns_of_retaliation", 2}}},
         {"M_H_4", 104, 112, true, "_M_H_104_", {{"buff_guidance", 1}, {"buff_fragile", 99}}},
         {"M_B_1", 150, 160, false, "_M_B_101_", {{"buff_aging", 1}}},
-        {"M_B_2", 110, 120, true, "_M_B_102_"},
+        {"M_B_2", 130, 140, true, "_M_B_102_", {{"buff_aging", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
