@@ -40,7 +40,7 @@ const CardSense kCards[] = {
     {.name = "B_016", .damage = 6, .hits = 1, .extra = 6, .reward = 5},
     {.name = "B_017", .damage = 4, .hits = 1, .shield = 3, .aimedShield = 3, .reward = 4},
     {.name = "B_018", .shield = 30, .aimedShield = 45, .reward = 5},
-    {.name = "B_019", .extra = 1, .reward = 1},
+    {.name = "B_019", .extra = 2, .reward = 2},
     {.name = "B_020", .extra = 5, .reward = 3},
     {.name = "B_021", .extra = 4, .reward = 2},
     {.name = "B_022", .extra = 5, .reward = 4},
@@ -63,7 +63,7 @@ const CardSense kCards[] = {
     {.name = "B_038", .damage = 12, .hits = 2, .extra = 2, .reward = 7},
     {.name = "B_039", .extra = 8, .reward = 4},
     {.name = "B_040", .extra = 2, .reward = 2},
-    {.name = "B_041", .extra = 2, .reward = 2},
+    {.name = "B_041", .extra = 3, .reward = 3},
     {.name = "B_042", .extra = 3, .reward = 3},
     // Omens: playing one away is what frees the hand.
     {.name = "U_005", .extra = 10},
