@@ -58,6 +58,8 @@ constexpr int kAfterRoom = 100;
 // Frames between looks while nothing is to be done (the ticks run, a view opens): a person glances,
 // and a look walks the scene.
 constexpr int kIdleLook = 5;
+// Where the pointer rests between taps: off the screen, over nothing.
+constexpr engine::Vector2 kNoPointer{-100, -100};
 
 bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy() && !go->IsPendingDestroy(); }
 template <class T>
@@ -187,8 +189,10 @@ void RunPlayer::Continue() {
         switch (tap_->phase++) {
             case 0: engine::Input::QueuePointer(tap_->at); break;
             case 1: engine::Input::QueueKey(engine::KeyCode::Mouse0, true); break;
+            case 2: engine::Input::QueueKey(engine::KeyCode::Mouse0, false); break;
             default:
-                engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+                // The finger lifts: nothing stays hovered (an enlarged card would cover its neighbours).
+                engine::Input::QueuePointer(kNoPointer);
                 tap_.reset();
                 wait_ = std::max(wait_, kAfterTap);
         }
@@ -454,13 +458,16 @@ bool RunPlayer::InRoomView() {
         }
         engine::GameObject* best = nullptr;
         float bestWorth = 0;
+        int offers = 0;
         if (boughtThisVisit_ < 2)
             for (BaseCard* card : merchant->gameObject()->GetComponentsInChildren<BaseCard>()) {
                 if (!card->IsInMerchant || !Active(card->gameObject()) || !OnScreen(CentreOf(card->gameObject()))) continue;
+                ++offers;
                 const auto deck = Collection();
                 if (!policy::Buy(ShortId(card->cardName), card->price, data.GetMoney(), deck)) continue;
                 if (const float w = policy::Worth(ShortId(card->cardName), deck); !best || w > bestWorth) best = card->gameObject(), bestWorth = w;
             }
+        if (boughtThisVisit_ < 2 && offers == 0 && ++looksAtMerchant_ < 4) return true;  // the offers are being laid out
         if (best) {
             wantedOffer_ = ShortId(best->GetComponent<BaseCard>()->cardName);
             if (TapObject(best, "ask for " + wantedOffer_)) return true;
@@ -513,7 +520,7 @@ bool RunPlayer::InRoomView() {
 
 bool RunPlayer::OnMap() {
     restedThisVisit_ = choseThisVisit_ = shoppedThisVisit_ = removedThisVisit_ = rewardSeen_ = false;
-    boughtThisVisit_ = looksAtRemoval_ = 0;
+    boughtThisVisit_ = looksAtRemoval_ = looksAtMerchant_ = 0;
     askedRemoval_ = false;
     if (seedName_.empty())
         if (MapManager* map = MapManager::Instance()) seedName_ = map->seedName;

@@ -79,7 +79,7 @@ private:
     // What was done in the room under way (reset on the map).
     bool restedThisVisit_ = false, choseThisVisit_ = false, shoppedThisVisit_ = false, removedThisVisit_ = false;
     bool rewardSeen_ = false, askedRemoval_ = false;
-    int boughtThisVisit_ = 0, looksAtRemoval_ = 0;
+    int boughtThisVisit_ = 0, looksAtRemoval_ = 0, looksAtMerchant_ = 0;
     std::string wantedOffer_;
     // This planning phase's plan (of this battle screen's round): the cards still to tap, in order.
     std::vector<engine::Ref<BaseCard>> plan_;

@@ -31,7 +31,7 @@ const HardCase kHardCases[] = {
     {"M_H_4", {Room::Hard, 2}, &battle_script::MidRunDeck(), 1},
     {"Trio", {Room::Hard, 3}, &battle_script::MidRunDeck(), 3},
     {"M_B_1", {Room::Boss, 0}, &battle_script::BossDeck(), 1},
-    {"M_B_2", {Room::Boss, 1}, &battle_script::BossDeck(), 3},
+    {"M_B_2", {Room::Boss, 1}, &battle_script::BossDeck(), 4},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<HardCase>& info) { return info.param.name; }
