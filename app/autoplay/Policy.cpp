@@ -99,6 +99,7 @@ float Score(const RoundView& v, const std::vector<size_t>& order) {
     float monsterHealth = v.monster.health, monsterShield = v.monster.shield;
     float playerShield = v.player.shield, lost = 0, dealt = 0, extras = 0;
     bool fragile = v.monsterFragile, killed = false;
+    int killTick = 0;
     // The monster's finishing ticks; a stun pair at its head pushes them two ticks on.
     std::vector<int> monsterTicks;
     int t = 0;
@@ -139,7 +140,7 @@ float Score(const RoundView& v, const std::vector<size_t>& order) {
             monsterShield = std::max(0.0f, monsterShield - hit);
             dealt += late * (through + 0.7f * (hit - through));
             monsterHealth -= through;
-            if (monsterHealth <= 0) killed = true;
+            if (monsterHealth <= 0) killed = true, killTick = tick;
         }
         if (card.name == "B_015") {  // cracks the whole shield
             dealt += late * 0.8f * monsterShield;
@@ -162,7 +163,7 @@ float Score(const RoundView& v, const std::vector<size_t>& order) {
     // Points paid into the next round are taken from its budget.
     const float overflow = static_cast<float>(std::max(0, tick - 6));
     float score = dealt + extras - healthWeight * lost + 0.3f * std::min(playerShield, 20.0f) - 3.0f * overflow;
-    if (killed) score += 40;
+    if (killed) score += 40 + 2.0f * static_cast<float>(6 - killTick);  // the sooner, the fewer of its cards land
     if (lost >= v.player.health) score -= 200;
     return score;
 }
