@@ -48,7 +48,7 @@ const CardSense kCards[] = {
     {.name = "B_024", .damage = 5, .hits = 1, .extra = 5, .reward = 3},
     {.name = "B_025", .extra = 6, .reward = 4},
     {.name = "B_026", .extra = 2, .reward = 2},
-    {.name = "B_027", .extra = 1, .reward = 1},
+    {.name = "B_027", .extra = 2, .reward = 3},
     {.name = "B_028", .extra = 6, .reward = 4},
     {.name = "B_029", .extra = 4, .reward = 3},
     {.name = "B_029_1", .damage = 5, .hits = 1},
