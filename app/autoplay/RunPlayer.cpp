@@ -1,11 +1,14 @@
 #include "app/autoplay/RunPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-
-#include <fmt/format.h>
+#include <map>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "app/autoplay/Policy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -19,25 +22,21 @@
 #include "game/battle/TimeManager.h"
 #include "game/battle/panels/ChooseCardRewardPanel.h"
 #include "game/battle/panels/OneRoundOverPanel.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
-#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
+#include "game/combatants/Monster.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 #include "game/framework/UIManager.h"
+#include "game/map/AdventureRoom.h"
 #include "game/map/LoopEffect.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapToRoom.h"
 #include "game/map/ReadText.h"
-#include "game/map/AdventureRoom.h"
 #include "game/menus/DeleteCardsPanel.h"
 #include "game/menus/MerchantPanel.h"
 #include "game/menus/RestPanel.h"
-#include "game/combatants/Monster.h"
-#include "game/buffs/BuffNames.h"
-#include "app/autoplay/Policy.h"
-#include <cctype>
-#include <map>
 #include "game/rundata/GameDataMgr.h"
 
 namespace autoplay {
@@ -459,11 +458,11 @@ bool RunPlayer::InRoomView() {
         engine::GameObject* best = nullptr;
         float bestWorth = 0;
         int offers = 0;
+        const auto deck = Collection();
         if (boughtThisVisit_ < 2)
             for (BaseCard* card : merchant->gameObject()->GetComponentsInChildren<BaseCard>()) {
                 if (!card->IsInMerchant || !Active(card->gameObject()) || !OnScreen(CentreOf(card->gameObject()))) continue;
                 ++offers;
-                const auto deck = Collection();
                 if (!policy::Buy(ShortId(card->cardName), card->price, data.GetMoney(), deck)) continue;
                 if (const float w = policy::Worth(ShortId(card->cardName), deck); !best || w > bestWorth) best = card->gameObject(), bestWorth = w;
             }
