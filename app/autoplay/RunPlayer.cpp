@@ -1,11 +1,14 @@
 #include "app/autoplay/RunPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-
-#include <fmt/format.h>
+#include <map>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "app/autoplay/Policy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -19,16 +22,21 @@
 #include "game/battle/TimeManager.h"
 #include "game/battle/panels/ChooseCardRewardPanel.h"
 #include "game/battle/panels/OneRoundOverPanel.h"
+#include "game/buffs/BuffNames.h"
 #include "game/cards/BaseCard.h"
-#include "game/cards/CardNames.h"
 #include "game/combatants/Entity.h"
+#include "game/combatants/Monster.h"
 #include "game/framework/EventCenterMgr.h"
 #include "game/framework/EventNames.h"
 #include "game/framework/UIManager.h"
+#include "game/map/AdventureRoom.h"
 #include "game/map/LoopEffect.h"
 #include "game/map/MapManager.h"
 #include "game/map/MapToRoom.h"
 #include "game/map/ReadText.h"
+#include "game/menus/DeleteCardsPanel.h"
+#include "game/menus/MerchantPanel.h"
+#include "game/menus/RestPanel.h"
 #include "game/menus/RunStoryPanel.h"
 #include "game/rundata/GameDataMgr.h"
 
@@ -50,6 +58,8 @@ constexpr int kAfterRoom = 100;
 // Frames between looks while nothing is to be done (the ticks run, a view opens): a person glances,
 // and a look walks the scene.
 constexpr int kIdleLook = 5;
+// Where the pointer rests between taps: off the screen, over nothing.
+constexpr engine::Vector2 kNoPointer{-100, -100};
 
 bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy() && !go->IsPendingDestroy(); }
 template <class T>
@@ -90,26 +100,63 @@ std::string KindOf(const engine::GameObject& room) {
     return space == std::string::npos ? room.name : room.name.substr(space + 1);
 }
 
-std::string DefaultRoomKind(const std::vector<std::string>& kinds, float healthShare) {
-    auto has = [&](const char* kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
-    if (healthShare < 0.5f && has("Shore")) return "Shore";
-    if (healthShare < 0.7f)
-        for (const char* kind : {"Shore", "Adventure", "SecretAdventure", "Common"})
-            if (has(kind)) return kind;
-    for (const char* kind : {"Common", "Adventure", "SecretAdventure", "Shore", "Hard"})
-        if (has(kind)) return kind;
-    return kinds.empty() ? std::string() : kinds.front();
+// The number written before `unit` on a card's face ("造成20点伤害" gives 20 for "点伤害"; a range
+// "1-3" gives its middle), or -1.
+float NumberBefore(const std::string& text, const std::string& unit) {
+    const size_t at = text.find(unit);
+    if (at == std::string::npos || at == 0) return -1;
+    size_t begin = at;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '-')) --begin;
+    const std::string number = text.substr(begin, at - begin);
+    if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0]))) return -1;
+    const size_t dash = number.find('-');
+    if (dash == std::string::npos) return std::stof(number);
+    return (std::stof(number.substr(0, dash)) + std::stof(number.substr(dash + 1))) / 2;
+}
+
+// A card of the monster's queue as its face tells it: a strike's damage with the monster's strength
+// (on each hit of a multi-strike), its shield.
+QueuedMonsterCard ReadMonsterCard(const BaseCard& card, float strength) {
+    QueuedMonsterCard m;
+    m.attack = card.cardType == E_Type_Card::atkCard;
+    m.left = card.curHealth;
+    const std::string face = card.Description() ? card.Description() : "";
+    if (m.attack) {
+        if (const auto* multi = dynamic_cast<const IMultiHitAttack*>(&card)) {
+            m.damage = static_cast<float>(multi->HitCount()) * (static_cast<float>(multi->DamagePerHit()) + strength);
+        } else {
+            const float written = NumberBefore(face, "点伤害");
+            m.damage = (written >= 0 ? written : 3.5f * static_cast<float>(card.consume)) + strength;
+        }
+    }
+    m.shield = std::max(0.0f, NumberBefore(face, "点护盾"));
+    return m;
+}
+
+Side SideOf(const Entity& e, float maxHealth) { return Side{e.curHealth(), maxHealth, e.def, e.baseAtk}; }
+
+// A card's short id, also where the panel names it by its template's path.
+std::string ShortId(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The run's collection by short id.
+std::map<std::string, int> Collection() {
+    std::map<std::string, int> deck;
+    for (const auto& [key, count] : GameDataMgr::GetInstance().GetCardDic())
+        if (count > 0) deck[ShortId(key)] += count;
+    return deck;
+}
+
+float HealthShare() {
+    auto& data = GameDataMgr::GetInstance();
+    return data.GetMaxHp() > 0 ? static_cast<float>(data.GetInitialHp()) / static_cast<float>(data.GetMaxHp()) : 1;
 }
 
 }  // namespace
 
 engine::GameObject* PressableButton(engine::GameObject* root, std::initializer_list<const char*> names);
-
-RunPlayer::RunPlayer() : RunPlayer(Policy{}) {}
-
-RunPlayer::RunPlayer(Policy policy) : policy_(std::move(policy)) {
-    if (!policy_.chooseRoomKind) policy_.chooseRoomKind = DefaultRoomKind;
-}
 
 bool RunPlayer::TapObject(engine::GameObject* target, const std::string& what) {
     if (!Active(target)) return false;
@@ -143,8 +190,10 @@ void RunPlayer::Continue() {
         switch (tap_->phase++) {
             case 0: engine::Input::QueuePointer(tap_->at); break;
             case 1: engine::Input::QueueKey(engine::KeyCode::Mouse0, true); break;
+            case 2: engine::Input::QueueKey(engine::KeyCode::Mouse0, false); break;
             default:
-                engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
+                // The finger lifts: nothing stays hovered (an enlarged card would cover its neighbours).
+                engine::Input::QueuePointer(kNoPointer);
                 tap_.reset();
                 wait_ = std::max(wait_, kAfterTap);
         }
@@ -236,6 +285,47 @@ bool RunPlayer::OnClosingText() {
     return true;
 }
 
+void RunPlayer::PlanThisRound(Monster* monster) {
+    TimeManager* clock = TimeManager::Instance;
+    Entity* self = nullptr;
+    if (engine::GameObject* p = engine::GameObject::FindWithTag("Player")) self = p->GetComponent<Entity>();
+    RoundView view;
+    view.budget = clock->oneRoundLimit;
+    view.queuedPower = clock->curPower;
+    view.round = clock->round;
+    if (self) {
+        view.player = SideOf(*self, static_cast<float>(GameDataMgr::GetInstance().GetMaxHp()));
+        view.sunStance = self->HasBuff(BuffName::sun);
+        view.moonStance = self->HasBuff(BuffName::moon);
+        view.playerWeak = self->HasBuff(BuffName::weak);
+    }
+    if (monster) {
+        view.monster = SideOf(*monster, static_cast<float>(monster->maxHealth));
+        view.monsterFragile = monster->HasBuff(BuffName::fragile);
+        for (const auto& ref : monster->ownedCard)
+            if (BaseCard* card = ref ? ref->GetComponent<BaseCard>() : nullptr)
+                view.monsterQueue.push_back(ReadMonsterCard(*card, monster->baseAtk));
+    }
+    std::vector<BaseCard*> cards;
+    for (auto& ref : CardManager::Instance().GetCards()) {
+        BaseCard* card = ref.get();
+        if (!card || card->isSelected || card->isFrozen) continue;
+        cards.push_back(card);
+        view.hand.push_back(HandCard{.name = card->cardName,
+                                     .attack = card->cardType == E_Type_Card::atkCard,
+                                     .skill = card->cardType == E_Type_Card::effectCard,
+                                     .omen = card->cardType == E_Type_Card::Omen,
+                                     .cost = card->consume});
+    }
+    plan_.clear();
+    std::string line = "plan";
+    for (size_t i : policy::PlanRound(view)) {
+        plan_.emplace_back(cards[i]);
+        line += " " + cards[i]->cardName;
+    }
+    Note(line);
+}
+
 bool RunPlayer::InBattle() {
     Main* main = engine::World::Current().FindObjectOfType<Main>();
     GamePanel* screen = main ? main->gamePanel.get() : nullptr;
@@ -243,52 +333,60 @@ bool RunPlayer::InBattle() {
 
     if (auto* over = engine::World::Current().FindObjectOfType<OneRoundOverPanel>(); over && Active(over->gameObject())) {
         if (auto* reward = over->chooseCardPanel.get(); reward && Active(reward->gameObject())) {
+            // The card that fits the deck, or none when none is worth a place.
+            std::vector<std::string> offered;
+            std::vector<engine::GameObject*> faces;
             for (auto& card : reward->cards)
-                if (card && TapObject(card.get(), "the reward " + card->name)) return true;
+                if (card && Active(card.get())) {
+                    offered.push_back(card->name);
+                    faces.push_back(card.get());
+                }
+            rewardSeen_ = true;
+            const int pick = policy::ChooseReward(offered, Collection());
+            if (pick >= 0 && TapObject(faces[size_t(pick)], "the reward " + offered[size_t(pick)])) return true;
             if (TapObject(reward->btnContinue ? reward->btnContinue->gameObject() : nullptr, "skip the reward")) return true;
         }
         if (Active(over->btnEventMoney) && TapObject(over->btnEventMoney->gameObject(), "the money")) return true;
-        if (Active(over->btnEventChooseCard) && TapObject(over->btnEventChooseCard->gameObject(), "choose a card")) return true;
+        if (!rewardSeen_ && Active(over->btnEventChooseCard) && TapObject(over->btnEventChooseCard->gameObject(), "choose a card"))
+            return true;
         if (Active(over->btnContinue) && TapObject(over->btnContinue->gameObject(), "continue")) return true;
         return true;
     }
 
     TimeManager* clock = TimeManager::Instance;
     if (!clock || !(clock->planCard || clock->isEnemyDie)) return true;  // the round plays
-    // Each card is tapped once a planning phase: one a tap did not queue (covered, or refused) is left.
+    // A planning phase is planned once, when the monster's queue is on show, and its cards tapped in
+    // that order; a card a tap did not queue (covered, or refused) is left.
     if (clock->round != tappedRound_ || screen != tappedScreen_.get()) {
-        tappedThisRound_.clear();
+        plan_.clear();
+        planned_ = false;
+        looksAtPlanning_ = 0;
         tappedRound_ = clock->round;
         tappedScreen_ = screen;
     }
-    if (clock->planCard && clock->curPower < clock->oneRoundLimit) {
-        // The next card by the plain player's sense of the fight: a monster hiding behind a thick
-        // shield is cracked first; one nearly dead is struck first; otherwise the hand goes left to
-        // right.
-        Entity* enemy = nullptr;
-        if (engine::GameObject* e = engine::GameObject::FindWithTag("Enemy")) enemy = e->GetComponent<Entity>();
-        auto rank = [enemy](const BaseCard& card) {
-            if (!enemy) return 1;
-            if (card.cardName == CardName::ShieldBreaker && enemy->def >= 15) return 0;
-            if (card.cardType == E_Type_Card::atkCard && enemy->curHealth() + enemy->def <= 12) return 0;
-            return 1;
-        };
-        BaseCard* next = nullptr;
-        for (auto& ref : CardManager::Instance().GetCards()) {
-            BaseCard* card = ref.get();
-            if (!card || card->isSelected || card->isFrozen || card->consume == 0) continue;
-            if (std::find(tappedThisRound_.begin(), tappedThisRound_.end(), card) != tappedThisRound_.end()) continue;
-            if (!next || rank(*card) < rank(*next)) next = card;
+    if (clock->planCard && !planned_) {
+        Monster* monster = nullptr;
+        if (engine::GameObject* e = engine::GameObject::FindWithTag("Enemy")) monster = e->GetComponent<Monster>();
+        // The monster fills its queue a frame after the hand is laid out: the plan waits a look for it.
+        if (++looksAtPlanning_ < 2 || (monster && monster->ownedCard.empty() && looksAtPlanning_ < 4)) return true;
+        PlanThisRound(monster);
+        planned_ = true;
+    }
+    while (clock->planCard && !plan_.empty()) {
+        BaseCard* card = plan_.front().get();
+        if (!card || card->isSelected || card->isFrozen || (card->consume > 0 && clock->curPower >= clock->oneRoundLimit)) {
+            plan_.erase(plan_.begin());
+            continue;
         }
-        if (BaseCard* card = next) {
-            tappedThisRound_.push_back(card);
-            const engine::Vector2 at = VisiblePartOfHandCard(card->gameObject());
-            if (!OnScreen(at)) return true;  // looked at again next time, without this card
-            tap_ = Tap{at, 0};
-            lastAction_ = "tap the card " + card->cardName;
-            Note(lastAction_);
-            return true;
-        }
+        // A card still flying into the hand is waited for a while.
+        const engine::Vector2 at = VisiblePartOfHandCard(card->gameObject());
+        if (!OnScreen(at) && ++looksAtPlanning_ < 20) return true;
+        plan_.erase(plan_.begin());
+        if (!OnScreen(at)) continue;
+        tap_ = Tap{at, 0};
+        lastAction_ = "tap the card " + card->cardName;
+        Note(lastAction_);
+        return true;
     }
     if (screen->btnConfirm && TapObject(screen->btnConfirm->gameObject(), "confirm")) {
         ++rounds_;
@@ -307,46 +405,120 @@ engine::GameObject* PressableButton(engine::GameObject* root, std::initializer_l
     return nullptr;
 }
 
+// The card of that short id among the faces under `root` that are on show, or null.
+engine::GameObject* FaceOf(engine::GameObject* root, const std::string& name) {
+    if (!Active(root)) return nullptr;
+    for (BaseCard* card : root->GetComponentsInChildren<BaseCard>())
+        if (ShortId(card->cardName) == name && Active(card->gameObject()) && OnScreen(CentreOf(card->gameObject())))
+            return card->gameObject();
+    return nullptr;
+}
+
 bool RunPlayer::InRoomView() {
     auto* exits = engine::World::Current().FindObjectOfType<MapToRoom>();
     if (!exits) return false;
     auto& data = GameDataMgr::GetInstance();
-    const float share = data.GetMaxHp() > 0 ? static_cast<float>(data.GetInitialHp()) / static_cast<float>(data.GetMaxHp()) : 1;
-    // The free removal an event gives: a starter strike goes (or the first card), confirmed.
+    const float share = HealthShare();
+    // The free removal an event gives: the card the merchant's removal would take, else a starter strike.
     if (BasePanel* removal = ShownPanel("DeleteCardsPanelOther")) {
         if (TapObject(PressableButton(removal->gameObject(), {"SureDeletBtn"}), "remove the card")) return true;
-        engine::GameObject* pick = nullptr;
-        for (BaseCard* card : removal->gameObject()->GetComponentsInChildren<BaseCard>())
-            if (Active(card->gameObject()) && (!pick || card->cardName == "A_001")) pick = card->gameObject();
+        std::string name = policy::CardToRemove(Collection(), 1000, 0);
+        engine::GameObject* pick = FaceOf(removal->gameObject(), name.empty() ? "A_001" : name);
+        if (!pick) pick = FaceOf(removal->gameObject(), "A_002");
         if (TapObject(pick, "choose the card to remove")) return true;
         TapObject(PressableButton(removal->gameObject(), {"DeletCloseBtn"}), "close the removal");
         return true;
     }
-    // What the player does not use yet is closed again.
-    for (const char* panel : {"DeleteCardsPanel", "MerchantPanel"})
-        if (BasePanel* shown = ShownPanel(panel)) {
-            TapObject(PressableButton(shown->gameObject(), {"NotDeletBtn", "DeletCloseBtn", "QuitBtn", "CloseBtn"}),
-                      std::string("close the ") + panel);
+    // The merchant's removal: the card the policy names, asked about and confirmed, once a visit.
+    if (BasePanel* removal = ShownPanel("DeleteCardsPanel")) {
+        const std::string name = removedThisVisit_ ? "" : policy::CardToRemove(Collection(), data.GetMoney(), DeleteCardsPanel::kPrice);
+        if (Active(DeleteCardsPanel::DeletPanel.get()) && askedRemoval_) {
+            const bool right = !name.empty() && ShortId(DeleteCardsPanel::Cardname) == name;
+            if (right && TapObject(PressableButton(removal->gameObject(), {"SureDeletBtn"}), "pay to remove " + name)) {
+                removedThisVisit_ = true;
+                return true;
+            }
+            TapObject(PressableButton(removal->gameObject(), {"NotDeletBtn"}), "keep the card");
+            removedThisVisit_ = true;
             return true;
         }
-    // The rest site: a partial heal when hurt, once a visit, then back.
+        if (Active(DeleteCardsPanel::DeletPanel.get()) && ++looksAtRemoval_ < 4) return true;  // the panel is opening
+        if (!name.empty() && TapObject(FaceOf(removal->gameObject(), name), "ask to remove " + name)) {
+            askedRemoval_ = true;
+            return true;
+        }
+        removedThisVisit_ = true;
+        TapObject(PressableButton(removal->gameObject(), {"DeletCloseBtn"}), "close the removal");
+        return true;
+    }
+    // The merchant: the offer worth most that the money allows, asked about and bought; then the removal.
+    if (BasePanel* merchant = ShownPanel("MerchantPanel")) {
+        if (Active(MerchantPanel::BuyPanel.get())) {
+            const bool right = ShortId(MerchantPanel::BuycardName) == wantedOffer_;
+            if (right && TapObject(PressableButton(merchant->gameObject(), {"BuyBtn"}), "buy " + wantedOffer_)) {
+                ++boughtThisVisit_;
+                return true;
+            }
+            boughtThisVisit_ = 99;
+            TapObject(PressableButton(merchant->gameObject(), {"QuitBtn"}), "do not buy");
+            return true;
+        }
+        engine::GameObject* best = nullptr;
+        float bestWorth = 0;
+        int offers = 0;
+        const auto deck = Collection();
+        if (boughtThisVisit_ < 2)
+            for (BaseCard* card : merchant->gameObject()->GetComponentsInChildren<BaseCard>()) {
+                if (!card->IsInMerchant || !Active(card->gameObject()) || !OnScreen(CentreOf(card->gameObject()))) continue;
+                ++offers;
+                if (!policy::Buy(ShortId(card->cardName), card->price, data.GetMoney(), deck)) continue;
+                if (const float w = policy::Worth(ShortId(card->cardName), deck); !best || w > bestWorth) best = card->gameObject(), bestWorth = w;
+            }
+        if (boughtThisVisit_ < 2 && offers == 0 && ++looksAtMerchant_ < 4) return true;  // the offers are being laid out
+        if (best) {
+            wantedOffer_ = ShortId(best->GetComponent<BaseCard>()->cardName);
+            if (TapObject(best, "ask for " + wantedOffer_)) return true;
+        }
+        boughtThisVisit_ = 99;
+        if (!removedThisVisit_ && !policy::CardToRemove(Collection(), data.GetMoney(), DeleteCardsPanel::kPrice).empty() &&
+            TapObject(PressableButton(merchant->gameObject(), {"DeleteBtn"}), "the removal"))
+            return true;
+        removedThisVisit_ = true;
+        TapObject(PressableButton(merchant->gameObject(), {"CloseBtn"}), "leave the merchant");
+        return true;
+    }
+    // The rest site: as much rest as the health wants and the money allows, once a visit, then back.
     if (BasePanel* rest = ShownPanel("RestPanel")) {
         if (!restedThisVisit_) {
             restedThisVisit_ = true;
-            if (share < 1)
-                if (engine::GameObject* heal = PressableButton(rest->gameObject(), {"SomeHpBtn"}); TapObject(heal, "rest"))
-                    return true;
+            auto* panel = dynamic_cast<RestPanel*>(rest);
+            const std::string choice = policy::RestChoice(static_cast<float>(data.GetInitialHp()), static_cast<float>(data.GetMaxHp()),
+                                                          data.GetMoney(), panel ? panel->SomeHpPrice : 30, panel ? panel->MaxHpPrice : 100);
+            if (!choice.empty() && TapObject(PressableButton(rest->gameObject(), {choice.c_str()}), "rest"))
+                return true;
         }
         if (TapObject(PressableButton(rest->gameObject(), {"ReturnBtn"}), "leave the rest site")) return true;
         return true;
     }
-    if (engine::GameObject* shop = engine::GameObject::Find("ShoreInBack"); Active(shop) && !restedThisVisit_ && share < 0.7f &&
-                                                                            data.GetMoney() > 30)
-        if (TapObject(PressableButton(shop, {"RestBtn"}), "go to the rest site")) return true;
-    // An event: the first option it allows, once; then the exit.
+    if (engine::GameObject* shop = engine::GameObject::Find("ShoreInBack"); Active(shop)) {
+        // Rest first (what is left buys and removes), then the merchant.
+        if (!restedThisVisit_ && !policy::RestChoice(static_cast<float>(data.GetInitialHp()), static_cast<float>(data.GetMaxHp()),
+                                                     data.GetMoney(), 30, 100).empty())
+            if (TapObject(PressableButton(shop, {"RestBtn"}), "go to the rest site")) return true;
+        restedThisVisit_ = true;
+        if (!shoppedThisVisit_) {
+            shoppedThisVisit_ = true;
+            if (TapObject(PressableButton(shop, {"StoreBtn"}), "go to the merchant")) return true;
+        }
+    }
+    // An event: the option that suits the run's state (or the first it allows), once; then the exit.
     if (engine::GameObject* event = engine::GameObject::Find("AdventureInBack"); Active(event) && !choseThisVisit_) {
         choseThisVisit_ = true;
-        if (TapObject(PressableButton(event, {"btnOption1", "btnOption2", "btnOption3"}), "an event's option")) return true;
+        std::string eventName;
+        if (auto* room = event->GetComponentInChildren<AdventureRoom>(); room && room->adventureName) eventName = room->adventureName->text;
+        const std::string wanted = "btnOption" + std::to_string(policy::EventOption(eventName, share, data.GetMoney()));
+        if (TapObject(PressableButton(event, {wanted.c_str(), "btnOption1", "btnOption2", "btnOption3"}), "the option " + wanted + " of " + eventName))
+            return true;
     }
     for (auto& button : exits->exitButtons)
         if (Active(button) && TapObject(button->gameObject(), "leave the room")) return true;
@@ -354,7 +526,9 @@ bool RunPlayer::InRoomView() {
 }
 
 bool RunPlayer::OnMap() {
-    restedThisVisit_ = choseThisVisit_ = false;
+    restedThisVisit_ = choseThisVisit_ = shoppedThisVisit_ = removedThisVisit_ = rewardSeen_ = false;
+    boughtThisVisit_ = looksAtRemoval_ = looksAtMerchant_ = 0;
+    askedRemoval_ = false;
     if (seedName_.empty())
         if (MapManager* map = MapManager::Instance()) seedName_ = map->seedName;
     // A room the map built over another one stands on top of it: the one under it is not what a person
@@ -377,9 +551,7 @@ bool RunPlayer::OnMap() {
     }
     std::vector<std::string> kinds;
     for (engine::GameObject* room : pulsing) kinds.push_back(KindOf(*room));
-    auto& data = GameDataMgr::GetInstance();
-    const float share = data.GetMaxHp() > 0 ? static_cast<float>(data.GetInitialHp()) / static_cast<float>(data.GetMaxHp()) : 1;
-    const std::string kind = policy_.chooseRoomKind(kinds, share);
+    const std::string kind = policy::ChooseRoomKind(kinds, HealthShare(), GameDataMgr::GetInstance().GetMoney());
     engine::GameObject* room = pulsing.front();
     for (engine::GameObject* candidate : pulsing)
         if (KindOf(*candidate) == kind) {

@@ -4,7 +4,6 @@
 // (a pointer press and release at an object's centre on the screen) and drags the map, as a person
 // would; what it reads to decide (which rooms pulse, which cards are in hand, what the clock allows)
 // is what a person sees. Step() is called once a frame by whoever runs the world.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,8 @@
 namespace engine {
 class GameObject;
 }
+class BaseCard;
+class Monster;
 
 namespace autoplay {
 
@@ -23,14 +24,7 @@ enum class RunResult { Running, Won, Died };
 
 class RunPlayer {
 public:
-    // How the player makes its few choices; the defaults are plain and sensible.
-    struct Policy {
-        // Rooms are taken from the pulsing ones: the first of the preferred kind, else the first.
-        std::function<std::string(const std::vector<std::string>& kinds, float healthShare)> chooseRoomKind;
-    };
-
-    RunPlayer();
-    explicit RunPlayer(Policy policy);
+    RunPlayer() = default;
 
     // One frame's share of play: goes on with a tap under way, or looks at the screen and acts.
     void Step();
@@ -68,9 +62,10 @@ private:
     bool OnClosingText();
     bool InBattle();
     bool InRoomView();
+    // Reads the hand, the monster's queue and both sides and fills plan_.
+    void PlanThisRound(Monster* monster);
     bool OnMap();
 
-    Policy policy_;
     std::optional<Tap> tap_;
     std::optional<Drag> drag_;
     int wait_ = 0;  // frames to let pass before looking again
@@ -81,9 +76,15 @@ private:
     int rooms_ = 0;
     int rounds_ = 0;
     int floorsWalked_ = 0;
-    bool restedThisVisit_ = false, choseThisVisit_ = false;
-    // The cards tapped in this planning phase (of this battle screen's round).
-    std::vector<const void*> tappedThisRound_;
+    // What was done in the room under way (reset on the map).
+    bool restedThisVisit_ = false, choseThisVisit_ = false, shoppedThisVisit_ = false, removedThisVisit_ = false;
+    bool rewardSeen_ = false, askedRemoval_ = false;
+    int boughtThisVisit_ = 0, looksAtRemoval_ = 0, looksAtMerchant_ = 0;
+    std::string wantedOffer_;
+    // This planning phase's plan (of this battle screen's round): the cards still to tap, in order.
+    std::vector<engine::Ref<BaseCard>> plan_;
+    bool planned_ = false;
+    int looksAtPlanning_ = 0;
     int tappedRound_ = -1;
     engine::Ref<engine::Behaviour> tappedScreen_;
     double seconds_ = 0;

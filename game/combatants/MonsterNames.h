@@ -26,6 +26,7 @@ inline const std::vector<StartingBuffs>& StartingBuffTable() {
         {"M_H_4(Clone)", {{BuffName::guidance, 1}, {BuffName::fragile, 99}}},
         {"M_N_8(Clone)", {{BuffName::losecoins, 99}, {BuffName::treasure, 1}}},
         {"M_B_1(Clone)", {{BuffName::aging, 1}}},
+        {"M_B_2(Clone)", {{BuffName::aging, 1}}},  // her age wears her down through her stone skin
     };
     return table;
 }

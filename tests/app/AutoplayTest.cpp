@@ -36,6 +36,16 @@ TEST_F(Autoplay, TheSameSeedsGiveTheSameRunToTheByteAndAnotherSeedAnother) {
     EXPECT_EQ(autoplay::PlayRun(9, "ABC").seedName, "ABC");
 }
 
+// The soak's runs that once never ended (the spore queen's shield outgrew the deck): each plays to its
+// end now, won or lost, with no error.
+TEST_F(Autoplay, TheRunsThatOnceStalledAtTheSporeQueenEnd) {
+    for (const int32_t seed : {140, 930}) {
+        const autoplay::RunRecord run = autoplay::PlayRun(seed, {}, 4 * 3600.0);
+        EXPECT_TRUE(run.ended) << "seed " << seed << " stuck after: " << run.lastAction;
+        for (const std::string& e : run.errors) ADD_FAILURE() << "seed " << seed << ": " << e;
+    }
+}
+
 TEST(AutoplaySeeds, EachRunOfABatchHasItsOwnSeedAndTheFirstIsTheBatchs) {
     EXPECT_EQ(autoplay::RunSeed(12345, 0), 12345);
     EXPECT_NE(autoplay::RunSeed(12345, 1), autoplay::RunSeed(12345, 2));

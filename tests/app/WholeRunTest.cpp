@@ -25,9 +25,11 @@ struct Outcome {
     std::vector<std::string> errors;
 };
 
-// `strong`: the run, once begun, gets the health and the deck a run builds to beat every room, the boss too (the run's own start is
-// the character choice's, as a player's is).
-Outcome Play(const std::string& seedName, unsigned seed, bool strong) {
+// What the run gets once begun (its own start is the character choice's, as a player's is): nothing,
+// the health and the deck a run builds to beat every room, the boss too, or a single point of health.
+enum class Boost { None, Strong, Frail };
+
+Outcome Play(const std::string& seedName, unsigned seed, Boost boost) {
     game_test::ResetServices();
     Outcome out;
     {
@@ -41,12 +43,16 @@ Outcome Play(const std::string& seedName, unsigned seed, bool strong) {
         w.RunUntil(
             [&] {
                 const std::string scene = engine::SceneManager::GetActiveScene().name;
-                if (strong && !boosted && scene == "Map") {
+                if (boost != Boost::None && !boosted && scene == "Map") {
                     auto& data = GameDataMgr::GetInstance();
-                    data.SetMaxHp(2000);
-                    data.SetInitialHp(2000);
-                    data.ClearPlayerData();
-                    for (const auto& [card, count] : battle_script::BossDeck()) data.AddCardToPlayer(card, count);
+                    if (boost == Boost::Strong) {
+                        data.SetMaxHp(2000);
+                        data.SetInitialHp(2000);
+                        data.ClearPlayerData();
+                        for (const auto& [card, count] : battle_script::BossDeck()) data.AddCardToPlayer(card, count);
+                    } else {
+                        data.SetInitialHp(1);
+                    }
                     boosted = true;
                 }
                 out.sawClosingText = out.sawClosingText || scene == "GameOver";
@@ -68,7 +74,7 @@ Outcome Play(const std::string& seedName, unsigned seed, bool strong) {
 }  // namespace
 
 TEST(WholeRun, TapsCarryARunToTheBossTheClosingTextAndBackToTheStartMenu) {
-    const Outcome run = Play("ABC", 5, true);
+    const Outcome run = Play("ABC", 5, Boost::Strong);
     EXPECT_TRUE(run.backAtStart) << "stuck after: " << run.last;
     EXPECT_EQ(run.result, autoplay::RunResult::Won);
     EXPECT_TRUE(run.sawClosingText);
@@ -77,7 +83,7 @@ TEST(WholeRun, TapsCarryARunToTheBossTheClosingTextAndBackToTheStartMenu) {
 }
 
 TEST(WholeRun, ADeathReturnsToTheStartMenu) {
-    const Outcome run = Play("", 3, false);
+    const Outcome run = Play("", 3, Boost::Frail);
     EXPECT_TRUE(run.backAtStart) << "stuck after: " << run.last;
     EXPECT_EQ(run.result, autoplay::RunResult::Died);
     EXPECT_FALSE(run.sawClosingText);

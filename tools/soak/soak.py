@@ -135,13 +135,26 @@ def write_balance(path, runs, first_seed):
         return
     wins = sum(r['result'] == 'won' for r in runs)
     reach = [sum(r['floor'] >= f for r in runs) / n for f in range(1, 13)]
+    # A fight that ended early (a death, a flight) met only the first monsters of its group: it counts
+    # for the group most often met whole with those first monsters.
+    whole = {}
+    for r in runs:
+        for room in r['rooms']:
+            if room['enemies']:
+                key = (room['kind'], tuple(room['enemies']))
+                whole[key] = whole.get(key, 0) + 1
+
+    def group_of(kind, enemies):
+        longer = [(n, e) for (k, e), n in whole.items() if k == kind and len(e) > len(enemies) and e[:len(enemies)] == enemies]
+        return max(longer)[1] if longer else enemies
+
     encounters = {}
     for r in runs:
         rooms = r['rooms']
         for i, room in enumerate(rooms):
             if not room['enemies']:
                 continue
-            key = room['kind'] + ': ' + ' + '.join(room['enemies'])
+            key = room['kind'] + ': ' + ' + '.join(group_of(room['kind'], tuple(room['enemies'])))
             e = encounters.setdefault(key, {'fights': 0, 'deaths': 0, 'lost': []})
             e['fights'] += 1
             died_here = i == len(rooms) - 1 and r['result'] == 'died'

@@ -19,15 +19,15 @@ public:
     const char* Description() const override { return "获得信仰1"; }
 };
 
-// "圣骑士教诲": two rounds in which the round's end turns temporary force into strength.
+// "圣骑士教诲": three rounds in which the round's end turns temporary force into strength.
 class Card_Advanced_Skill_B_041 : public BaseCard {
 public:
     std::string buff_name_consolidate = BuffName::consolidate;
-    int level_consolidate = 2;
+    int level_consolidate = 3;
 
     Card_Advanced_Skill_B_041() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::advanced) { isConsumables = true; }
     const char* DisplayName() const override { return "圣骑士教诲"; }
-    const char* Description() const override { return "获得巩固2"; }
+    const char* Description() const override { return "获得巩固3"; }
 };
 
 // "血雷术": blood thunder 1; aimed, a level of faith first.

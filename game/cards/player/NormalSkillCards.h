@@ -95,15 +95,15 @@ public:
     const char* Description() const override { return "获得30点护盾"; }
 };
 
-// A round of patience: the hits taken turn into temporary force when it ends.
+// Two rounds of patience: the hits taken turn into temporary force when it ends.
 class Card_Normal_Skill_B_019 : public BaseCard {
 public:
     std::string buff_name_patience = BuffName::patience;
-    int buff_level_patience = 1;
+    int buff_level_patience = 2;
     std::string buff_name_temporary_force = BuffName::temporary_force;
 
     Card_Normal_Skill_B_019() : BaseCard(E_Type_Card::effectCard, E_Type_PowerUI::normal) {}
-    const char* Description() const override { return "获得忍耐1,消耗"; }
+    const char* Description() const override { return "获得忍耐2,消耗"; }
 };
 
 // Two rounds in which the monster's hits are halved.

@@ -31,7 +31,7 @@ const HardCase kHardCases[] = {
     {"M_H_4", {Room::Hard, 2}, &battle_script::MidRunDeck(), 1},
     {"Trio", {Room::Hard, 3}, &battle_script::MidRunDeck(), 3},
     {"M_B_1", {Room::Boss, 0}, &battle_script::BossDeck(), 1},
-    {"M_B_2", {Room::Boss, 1}, &battle_script::BossDeck(), 2},
+    {"M_B_2", {Room::Boss, 1}, &battle_script::BossDeck(), 4},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<HardCase>& info) { return info.param.name; }
@@ -99,6 +99,21 @@ TEST(HardFightRounds, TheFencingMasterGrowsAfterARoundInWhichThePlayerLostNothin
         for (const std::string& e : f.w.Errors()) ADD_FAILURE() << e;
     }
     game_test::ResetServices();
+}
+
+// The spore queen's stone skin comes back thicker every round, so a deck that can neither break it
+// nor be hurt through its own guards used to fight her for ever (the soak's seeds 140 and 930). Her
+// age wears her down whatever her shield: a deck of nothing but guards outlasts her.
+TEST(HardFightRounds, TheSporeQueenCannotHideBehindHerStoneSkinForEver) {
+    const battle_script::Deck guards = {{"A_002", 12}};
+    for (unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const battle_script::FightRecord r = battle_script::PlayOnce({Room::Boss, 1}, seed, guards, 3600);
+        ASSERT_TRUE(r.ready);
+        EXPECT_TRUE(r.ended) << "neither side won; last log line: " << r.lastLine;
+        EXPECT_TRUE(r.won);
+        for (const std::string& e : r.errors) ADD_FAILURE() << e;
+    }
 }
 
 // Many seeds per encounter: every fight comes to an end, won or lost, without an error and without the

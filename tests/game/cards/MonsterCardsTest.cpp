@@ -323,14 +323,14 @@ TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
         {"M_N_6", 26, 30, true, "_M_N_106_", {{"buff_petrochemical", 3}}},
         {"M_N_7", 38, 43, true, "_M_N_107_"},
         {"M_N_8", 30, 36, false, "_M_N_108_", {{"buff_losecoins", 99}, {"buff_treasure", 1}}},
-        {"M_H_1", 60, 66, false, "_M_H_101_"},
+        {"M_H_1", 68, 74, false, "_M_H_101_"},
         {"M_H_M1", 26, 30, true, "_M_H_M1_102_"},
         {"M_H_M2", 26, 30, true, "_M_H_M2_102_"},
         {"M_H_M3", 28, 32, true, "_M_H_M3_102_"},
-        {"M_H_3", 44, 50, true, "_M_H_103_", {{"buff_thorns_of_retaliation", 2}}},
+        {"M_H_3", 52, 58, true, "_M_H_103_", {{"buff_thorns_of_retaliation", 2}}},
         {"M_H_4", 104, 112, true, "_M_H_104_", {{"buff_guidance", 1}, {"buff_fragile", 99}}},
-        {"M_B_1", 150, 160, false, "_M_B_101_", {{"buff_aging", 1}}},
-        {"M_B_2", 110, 120, true, "_M_B_102_"},
+        {"M_B_1", 195, 205, false, "_M_B_101_", {{"buff_aging", 1}}},
+        {"M_B_2", 160, 170, true, "_M_B_102_", {{"buff_aging", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

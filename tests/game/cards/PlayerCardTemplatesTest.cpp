@@ -55,7 +55,7 @@ TEST_F(PlayerCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
         {"B_016", "Card_Normal_Atk_B_016", K::atkCard, Plain, true, true, false, nullptr, "造成8点伤害，并附加脆弱3，固有，消耗"},
         {"B_017", "Card_Normal_Atk_B_017", K::atkCard, Plain, false, false, false, nullptr, "造成4点伤害，获得3点护盾"},
         {"B_018", "Card_Normal_Skill_B_018", K::effectCard, Aimed, false, false, false, "以脸拒之", "获得30点护盾"},
-        {"B_019", "Card_Normal_Skill_B_019", K::effectCard, Aimed, false, true, false, nullptr, "获得忍耐1,消耗"},
+        {"B_019", "Card_Normal_Skill_B_019", K::effectCard, Aimed, false, true, false, nullptr, "获得忍耐2,消耗"},
         {"B_020", "Card_Normal_Skill_B_020", K::effectCard, Aimed, false, true, false, nullptr, "获得坚强2，消耗"},
         {"B_021", "Card_Normal_Skill_B_021", K::effectCard, Aimed, false, false, false, nullptr, "获得蓄力1"},
         {"B_029_1", "Card_Normal_Atk_B_029_1", K::atkCard, Plain, false, false, false, "反击", "反击：造成1点伤害*2"},
@@ -82,7 +82,7 @@ TEST_F(PlayerCardTemplates, EveryCardStartsAsItsClassWithItsTextsAndFlags) {
         {"B_038", "Card_Advanced_Atk_B_038", K::atkCard, Plain, false, true, false, "清洗", "造成2点伤害6次"},
         {"B_039", "Card_Advanced_Atk_B_039", K::atkCard, Plain, false, true, false, "爆发", "将弃牌堆里的所有攻击牌打出，获得一蹶不振1，消耗"},
         {"B_040", "Card_Advanced_Skill_B_040", K::effectCard, Aimed, false, true, false, "不灭", "获得信仰1"},
-        {"B_041", "Card_Advanced_Skill_B_041", K::effectCard, Aimed, false, true, false, "圣骑士教诲", "获得巩固2"},
+        {"B_041", "Card_Advanced_Skill_B_041", K::effectCard, Aimed, false, true, false, "圣骑士教诲", "获得巩固3"},
         {"B_042", "Card_Advanced_Skill_B_042", K::effectCard, Aimed, false, true, false, "血雷术", "获得血雷召唤1，消耗"},
     };
     MakePlayer();

@@ -46,6 +46,7 @@ TEST_F(MonsterTest, StartingBuffsFollowTheNameTheMonsterIsCreatedWith) {
         {"M_H_4", {{"buff_guidance", 1}, {"buff_fragile", 1}}},  // fragile is a round stack: 99 rounds
         {"M_N_8", {{"buff_losecoins", 1}, {"buff_treasure", 1}}},
         {"M_B_1", {{"buff_aging", 1}}},
+        {"M_B_2", {{"buff_aging", 1}}},
         {"M_N_1", {}},
     };
     container = engine::GameObject::Create("EnemyReadyContainer");
