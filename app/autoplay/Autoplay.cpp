@@ -60,7 +60,8 @@ RunRecord PlayRun(int32_t rngSeed, const std::string& seedName, double maxGameSe
     record.floor = player.floorsWalked();
     record.rooms = player.rooms();
     record.rounds = player.rounds();
-    record.health = data.GetInitialHp();
+    // A death in battle leaves the store at the health of the last room left; the run ended at none.
+    record.health = record.result == RunResult::Died ? 0 : data.GetInitialHp();
     record.maxHealth = data.GetMaxHp();
     record.money = data.GetMoney();
     for (const auto& [card, count] : data.GetCardDic()) record.deck += count;

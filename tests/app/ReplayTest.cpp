@@ -20,7 +20,7 @@ TEST_F(Replay, ABotRunsCodeReplaysToTheSameRun) {
     const struct {
         int32_t seed;
         const char* seedName;  // empty: drawn by the map
-    } runs[] = {{6, ""}, {3, ""}, {9, "ABC"}};  // a won run, a death, a run on a given seed name
+    } runs[] = {{3, ""}, {6, ""}, {1, "ABC"}};  // a won run, a death, a run on a given seed name
     for (const auto& [seed, seedName] : runs) {
         SCOPED_TRACE(seed);
         const autoplay::RunRecord run = autoplay::PlayRun(seed, seedName);
