@@ -256,19 +256,27 @@ private:
     const Canvas* layer_;
 };
 
-// A node on the ray walk's path. Its world matrix is multiplied out only when something at or below
-// it is hit-tested, in the same order as the draw walk, so the numbers match.
+// A node on the ray walk's path. Its rect and world matrix are worked out only when something at or
+// below it is hit-tested or clips, from the same numbers in the same order as the draw walk.
 struct RayFrame {
     const RayFrame* up = nullptr;
     const Transform* t = nullptr;
-    Vector3 position;
-    bool hasRect = false;
-    Rect rect;
+    mutable bool placed = false;
+    mutable bool hasRect = false;
+    mutable Rect rect;
+    mutable Vector3 position;
     mutable bool worldKnown = false;
     mutable Matrix4x4 world;
 
+    void Place() const {
+        if (placed) return;
+        if (up) up->Place();
+        hasRect = t->PlaceIn(up && up->hasRect ? &up->rect : nullptr, rect, position);
+        placed = true;
+    }
     const Matrix4x4& World() const {
         if (!worldKnown) {
+            Place();
             const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
             world = up ? up->World() * local : local;
             worldKnown = true;
@@ -326,7 +334,6 @@ public:
         RayFrame here;
         here.up = above;
         here.t = t;
-        here.hasRect = t->PlaceIn(above && above->hasRect ? &above->rect : nullptr, here.rect, here.position);
         Vector3 corners[4];
         bool cornersKnown = false;
         auto cornersHere = [&]() -> const Vector3* {
@@ -339,7 +346,10 @@ public:
             }
             return corners;
         };
-        if (masked && here.hasRect) ClipTo(s, Bounds(cornersHere()));
+        if (masked) {
+            here.Place();
+            if (here.hasRect) ClipTo(s, Bounds(cornersHere()));
+        }
         // Clips only shrink their lower edges upwards, so a point below or left of one is below or
         // left of every clip beneath it.
         if (s.clipped && (point_.x < s.clip.x || point_.y < s.clip.y)) return false;
@@ -348,7 +358,7 @@ public:
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->gameObject()->activeSelf() && Visit(*it, s, &here)) return true;
 
-        if (!here.hasRect || !s.blocksRaycasts || (s.clipped && !ClipHolds(s.clip, point_))) return false;
+        if (!s.blocksRaycasts || (s.clipped && !ClipHolds(s.clip, point_))) return false;
         if (graphicCount > kInline) {
             graphicCount = 0;
             for (const auto& c : go->components())
@@ -356,7 +366,10 @@ public:
         }
         for (int i = graphicCount - 1; i >= 0; --i) {
             Graphic* g = i < kInline ? graphics[i] : NthGraphic(go, i);
-            if (g->raycastTarget && Offer(g, s, here, cornersHere())) return true;
+            if (!g->raycastTarget) continue;
+            here.Place();
+            if (!here.hasRect) return false;
+            if (Offer(g, s, here, cornersHere())) return true;
         }
         return false;
     }
@@ -436,6 +449,7 @@ void WalkUiRaycastTargets(Vector2 point, const std::function<bool(const UiDrawIt
         if (const Transform* parent = root->parent()) {
             const Geometry g = GeometryOf(parent);
             RayFrame above;
+            above.placed = true;
             above.hasRect = g.hasRect;
             above.rect = g.rect;
             above.world = g.world;
