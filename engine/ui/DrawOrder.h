@@ -37,8 +37,8 @@ void CollectUiDrawOrder(std::vector<UiDrawItem>& out);
 
 // The items of that order a ray at `point` (world units of the canvas) may stop on, front to back:
 // graphics with raycastTarget and a RectTransform, under groups that all block rays, whose clip holds
-// the point. Only they get their corners and matrix worked out, a subtree whose clip lies wholly past
-// the point is not walked, and the walk ends when `visit` returns true.
+// the point. Only they get their corners and matrix worked out, a subtree whose clip lies wholly to
+// the right of or above the point is not walked, and the walk ends when `visit` returns true.
 void WalkUiRaycastTargets(Vector2 point, const std::function<bool(const UiDrawItem&)>& visit);
 
 }  // namespace engine
