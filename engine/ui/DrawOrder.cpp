@@ -174,6 +174,55 @@ Kind KindOf(const Component* c) {
     return kind;
 }
 
+// What one object holds that the walks look at: its enabled graphics in component order (the first
+// few kept at hand, all of them counted), its groups folded together, whether a mask clips it.
+struct NodeScan {
+    static constexpr int kInline = 8;
+    Graphic* graphics[kInline];
+    int graphicCount = 0;
+    GroupFold fold;
+    bool masked = false;
+
+    Graphic* GraphicAt(const GameObject* go, int i) const {
+        if (i < kInline) return graphics[i];
+        for (const auto& c : go->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && i-- == 0) return g;
+        return nullptr;
+    }
+};
+
+// False when the object holds a nested canvas with its own sorting order: that is a layer of its own,
+// walked from there.
+bool Scan(const GameObject* go, const Canvas* layer, NodeScan& out) {
+    const Component* self = go->transform();
+    for (const auto& c : go->components()) {
+        Component* raw = c.get();
+        if (raw == self) continue;  // every object has one
+        switch (KindOf(raw)) {
+            case Kind::Graphic:
+                if (auto* g = static_cast<Graphic*>(raw); g->enabled()) {
+                    if (out.graphicCount < NodeScan::kInline) out.graphics[out.graphicCount] = g;
+                    ++out.graphicCount;
+                }
+                break;
+            case Kind::Group:
+                if (auto* group = static_cast<const CanvasGroup*>(raw); group->enabled()) out.fold.Add(*group);
+                break;
+            case Kind::Mask:
+                out.masked = out.masked || static_cast<const RectMask2D*>(raw)->enabled();
+                break;
+            case Kind::Canvas:
+                if (auto* canvas = static_cast<const Canvas*>(raw);
+                    canvas != layer && canvas->enabled() && canvas->overrideSorting)
+                    return false;
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
+    return true;
+}
+
 class Collector {
 public:
     Collector(std::vector<UiDrawItem>& out, const Canvas* layer) : out_(out), layer_(layer) {}
@@ -181,39 +230,9 @@ public:
     // `above` is the parent's geometry, null for an object without a parent.
     void Visit(const Transform* t, Inherited s, const Geometry* above) {
         const GameObject* go = t->gameObject();
-        constexpr int kInline = 8;
-        Graphic* graphics[kInline];
-        int graphicCount = 0;
-        GroupFold fold;
-        bool masked = false;
-        const Component* self = go->transform();
-        for (const auto& c : go->components()) {
-            Component* raw = c.get();
-            if (raw == self) continue;  // every object has one
-            switch (KindOf(raw)) {
-                case Kind::Graphic:
-                    if (auto* g = static_cast<Graphic*>(raw); g->enabled()) {
-                        if (graphicCount < kInline) graphics[graphicCount] = g;
-                        ++graphicCount;
-                    }
-                    break;
-                case Kind::Group:
-                    if (auto* group = static_cast<const CanvasGroup*>(raw); group->enabled()) fold.Add(*group);
-                    break;
-                case Kind::Mask:
-                    masked = masked || static_cast<const RectMask2D*>(raw)->enabled();
-                    break;
-                case Kind::Canvas:
-                    // A nested canvas with its own sorting order is drawn as a layer of its own.
-                    if (auto* canvas = static_cast<const Canvas*>(raw);
-                        canvas != layer_ && canvas->enabled() && canvas->overrideSorting)
-                        return;
-                    break;
-                case Kind::Other:
-                    break;
-            }
-        }
-        fold.ApplyTo(s);
+        NodeScan scan;
+        if (!Scan(go, layer_, scan)) return;
+        scan.fold.ApplyTo(s);
 
         Geometry here;
         Vector3 position;
@@ -221,15 +240,10 @@ public:
         const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
         here.world = above ? above->world * local : local;
         Vector3 corners[4];
-        if (here.hasRect && (masked || graphicCount > 0)) WorldCorners(here, corners);
+        if (here.hasRect && (scan.masked || scan.graphicCount > 0)) WorldCorners(here, corners);
 
-        if (masked && here.hasRect) ClipTo(s, Bounds(corners));
-        if (graphicCount <= kInline) {
-            for (int i = 0; i < graphicCount; ++i) Emit(graphics[i], s, here, corners);
-        } else {
-            for (const auto& c : go->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) Emit(g, s, here, corners);
-        }
+        if (scan.masked && here.hasRect) ClipTo(s, Bounds(corners));
+        for (int i = 0; i < scan.graphicCount; ++i) Emit(scan.GraphicAt(go, i), s, here, corners);
         for (const Transform* child : t->children())
             if (child->gameObject()->activeSelf()) Visit(child, s, &here);
     }
@@ -298,38 +312,9 @@ public:
     // True when the walk is to stop.
     bool Visit(const Transform* t, Inherited s, const RayFrame* above) {
         const GameObject* go = t->gameObject();
-        constexpr int kInline = 8;
-        Graphic* graphics[kInline];
-        int graphicCount = 0;
-        GroupFold fold;
-        bool masked = false;
-        const Component* self = go->transform();
-        for (const auto& c : go->components()) {
-            Component* raw = c.get();
-            if (raw == self) continue;
-            switch (KindOf(raw)) {
-                case Kind::Graphic:
-                    if (auto* g = static_cast<Graphic*>(raw); g->enabled()) {
-                        if (graphicCount < kInline) graphics[graphicCount] = g;
-                        ++graphicCount;
-                    }
-                    break;
-                case Kind::Group:
-                    if (auto* group = static_cast<const CanvasGroup*>(raw); group->enabled()) fold.Add(*group);
-                    break;
-                case Kind::Mask:
-                    masked = masked || static_cast<const RectMask2D*>(raw)->enabled();
-                    break;
-                case Kind::Canvas:
-                    if (auto* canvas = static_cast<const Canvas*>(raw);
-                        canvas != layer_ && canvas->enabled() && canvas->overrideSorting)
-                        return false;
-                    break;
-                case Kind::Other:
-                    break;
-            }
-        }
-        fold.ApplyTo(s);
+        NodeScan scan;
+        if (!Scan(go, layer_, scan)) return false;
+        scan.fold.ApplyTo(s);
 
         RayFrame here;
         here.up = above;
@@ -346,12 +331,12 @@ public:
             }
             return corners;
         };
-        if (masked) {
+        if (scan.masked) {
             here.Place();
             if (here.hasRect) ClipTo(s, Bounds(cornersHere()));
         }
-        // Clips only shrink their lower edges upwards, so a point below or left of one is below or
-        // left of every clip beneath it.
+        // A clip's lower-left corner only moves up and right as the masks below narrow it, so a point
+        // left of or below a clip is outside every clip beneath it.
         if (s.clipped && (point_.x < s.clip.x || point_.y < s.clip.y)) return false;
 
         const auto& children = t->children();
@@ -359,13 +344,8 @@ public:
             if ((*it)->gameObject()->activeSelf() && Visit(*it, s, &here)) return true;
 
         if (!s.blocksRaycasts || (s.clipped && !ClipHolds(s.clip, point_))) return false;
-        if (graphicCount > kInline) {
-            graphicCount = 0;
-            for (const auto& c : go->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) ++graphicCount;
-        }
-        for (int i = graphicCount - 1; i >= 0; --i) {
-            Graphic* g = i < kInline ? graphics[i] : NthGraphic(go, i);
+        for (int i = scan.graphicCount - 1; i >= 0; --i) {
+            Graphic* g = scan.GraphicAt(go, i);
             if (!g->raycastTarget) continue;
             here.Place();
             if (!here.hasRect) return false;
@@ -375,12 +355,6 @@ public:
     }
 
 private:
-    static Graphic* NthGraphic(const GameObject* go, int n) {
-        for (const auto& c : go->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && n-- == 0) return g;
-        return nullptr;
-    }
-
     bool Offer(Graphic* g, const Inherited& s, const RayFrame& at, const Vector3 corners[4]) {
         item_.graphic = g;
         item_.alpha = s.alpha;
