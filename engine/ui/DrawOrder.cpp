@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -147,17 +148,79 @@ Inherited FromAncestors(const Transform* t) {
 // dynamic_cast through them costs more than the rest of the walk, so each class is sorted once.
 enum class Kind : unsigned char { Other, Graphic, Group, Mask, Canvas };
 
+// A few dozen classes are asked about over and over, so a small direct-mapped table sits in front
+// of the map (whose hashing is most of the cost of asking it).
 Kind KindOf(const Component* c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Kind kind = Kind::Other;
+    };
+    static Slot recent[64];
     static std::unordered_map<const std::type_info*, Kind> known;
     const std::type_info* type = &typeid(*c);
-    if (auto it = known.find(type); it != known.end()) return it->second;
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (slot.type == type) return slot.kind;
     Kind kind = Kind::Other;
-    if (dynamic_cast<const Graphic*>(c)) kind = Kind::Graphic;
-    else if (dynamic_cast<const CanvasGroup*>(c)) kind = Kind::Group;
-    else if (dynamic_cast<const RectMask2D*>(c)) kind = Kind::Mask;
-    else if (dynamic_cast<const Canvas*>(c)) kind = Kind::Canvas;
-    known.emplace(type, kind);
+    if (auto it = known.find(type); it != known.end()) {
+        kind = it->second;
+    } else {
+        if (dynamic_cast<const Graphic*>(c)) kind = Kind::Graphic;
+        else if (dynamic_cast<const CanvasGroup*>(c)) kind = Kind::Group;
+        else if (dynamic_cast<const RectMask2D*>(c)) kind = Kind::Mask;
+        else if (dynamic_cast<const Canvas*>(c)) kind = Kind::Canvas;
+        known.emplace(type, kind);
+    }
+    slot = {type, kind};
     return kind;
+}
+
+// What one object holds that the walks look at: its enabled graphics in component order (the first
+// few kept at hand, all of them counted), its groups folded together, whether a mask clips it.
+struct NodeScan {
+    static constexpr int kInline = 8;
+    Graphic* graphics[kInline];
+    int graphicCount = 0;
+    GroupFold fold;
+    bool masked = false;
+
+    Graphic* GraphicAt(const GameObject* go, int i) const {
+        if (i < kInline) return graphics[i];
+        for (const auto& c : go->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && i-- == 0) return g;
+        return nullptr;
+    }
+};
+
+// False when the object holds a nested canvas with its own sorting order: that is a layer of its own,
+// walked from there.
+bool Scan(const GameObject* go, const Canvas* layer, NodeScan& out) {
+    const Component* self = go->transform();
+    for (const auto& c : go->components()) {
+        Component* raw = c.get();
+        if (raw == self) continue;  // every object has one
+        switch (KindOf(raw)) {
+            case Kind::Graphic:
+                if (auto* g = static_cast<Graphic*>(raw); g->enabled()) {
+                    if (out.graphicCount < NodeScan::kInline) out.graphics[out.graphicCount] = g;
+                    ++out.graphicCount;
+                }
+                break;
+            case Kind::Group:
+                if (auto* group = static_cast<const CanvasGroup*>(raw); group->enabled()) out.fold.Add(*group);
+                break;
+            case Kind::Mask:
+                out.masked = out.masked || static_cast<const RectMask2D*>(raw)->enabled();
+                break;
+            case Kind::Canvas:
+                if (auto* canvas = static_cast<const Canvas*>(raw);
+                    canvas != layer && canvas->enabled() && canvas->overrideSorting)
+                    return false;
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
+    return true;
 }
 
 class Collector {
@@ -167,39 +230,9 @@ public:
     // `above` is the parent's geometry, null for an object without a parent.
     void Visit(const Transform* t, Inherited s, const Geometry* above) {
         const GameObject* go = t->gameObject();
-        constexpr int kInline = 8;
-        Graphic* graphics[kInline];
-        int graphicCount = 0;
-        GroupFold fold;
-        bool masked = false;
-        const Component* self = go->transform();
-        for (const auto& c : go->components()) {
-            Component* raw = c.get();
-            if (raw == self) continue;  // every object has one
-            switch (KindOf(raw)) {
-                case Kind::Graphic:
-                    if (auto* g = static_cast<Graphic*>(raw); g->enabled()) {
-                        if (graphicCount < kInline) graphics[graphicCount] = g;
-                        ++graphicCount;
-                    }
-                    break;
-                case Kind::Group:
-                    if (auto* group = static_cast<const CanvasGroup*>(raw); group->enabled()) fold.Add(*group);
-                    break;
-                case Kind::Mask:
-                    masked = masked || static_cast<const RectMask2D*>(raw)->enabled();
-                    break;
-                case Kind::Canvas:
-                    // A nested canvas with its own sorting order is drawn as a layer of its own.
-                    if (auto* canvas = static_cast<const Canvas*>(raw);
-                        canvas != layer_ && canvas->enabled() && canvas->overrideSorting)
-                        return;
-                    break;
-                case Kind::Other:
-                    break;
-            }
-        }
-        fold.ApplyTo(s);
+        NodeScan scan;
+        if (!Scan(go, layer_, scan)) return;
+        scan.fold.ApplyTo(s);
 
         Geometry here;
         Vector3 position;
@@ -207,15 +240,10 @@ public:
         const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
         here.world = above ? above->world * local : local;
         Vector3 corners[4];
-        if (here.hasRect && (masked || graphicCount > 0)) WorldCorners(here, corners);
+        if (here.hasRect && (scan.masked || scan.graphicCount > 0)) WorldCorners(here, corners);
 
-        if (masked && here.hasRect) ClipTo(s, Bounds(corners));
-        if (graphicCount <= kInline) {
-            for (int i = 0; i < graphicCount; ++i) Emit(graphics[i], s, here, corners);
-        } else {
-            for (const auto& c : go->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) Emit(g, s, here, corners);
-        }
+        if (scan.masked && here.hasRect) ClipTo(s, Bounds(corners));
+        for (int i = 0; i < scan.graphicCount; ++i) Emit(scan.GraphicAt(go, i), s, here, corners);
         for (const Transform* child : t->children())
             if (child->gameObject()->activeSelf()) Visit(child, s, &here);
     }
@@ -242,16 +270,120 @@ private:
     const Canvas* layer_;
 };
 
+// A node on the ray walk's path. Its rect and world matrix are worked out only when something at or
+// below it is hit-tested or clips, from the same numbers in the same order as the draw walk.
+struct RayFrame {
+    const RayFrame* up = nullptr;
+    const Transform* t = nullptr;
+    mutable bool placed = false;
+    mutable bool hasRect = false;
+    mutable Rect rect;
+    mutable Vector3 position;
+    mutable bool worldKnown = false;
+    mutable Matrix4x4 world;
+
+    void Place() const {
+        if (placed) return;
+        if (up) up->Place();
+        hasRect = t->PlaceIn(up && up->hasRect ? &up->rect : nullptr, rect, position);
+        placed = true;
+    }
+    const Matrix4x4& World() const {
+        if (!worldKnown) {
+            Place();
+            const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
+            world = up ? up->World() * local : local;
+            worldKnown = true;
+        }
+        return world;
+    }
+};
+
+bool ClipHolds(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+// The draw walk run backwards: children last to first, then the object's own graphics last to first.
+class RayWalker {
+public:
+    RayWalker(Vector2 point, const std::function<bool(const UiDrawItem&)>& visit, const Canvas* layer)
+        : point_(point), visit_(visit), layer_(layer) {}
+
+    // True when the walk is to stop.
+    bool Visit(const Transform* t, Inherited s, const RayFrame* above) {
+        const GameObject* go = t->gameObject();
+        NodeScan scan;
+        if (!Scan(go, layer_, scan)) return false;
+        scan.fold.ApplyTo(s);
+
+        RayFrame here;
+        here.up = above;
+        here.t = t;
+        Vector3 corners[4];
+        bool cornersKnown = false;
+        auto cornersHere = [&]() -> const Vector3* {
+            if (!cornersKnown) {
+                Geometry g;
+                g.world = here.World();
+                g.rect = here.rect;
+                WorldCorners(g, corners);
+                cornersKnown = true;
+            }
+            return corners;
+        };
+        if (scan.masked) {
+            here.Place();
+            if (here.hasRect) ClipTo(s, Bounds(cornersHere()));
+        }
+        // A clip's lower-left corner only moves up and right as the masks below narrow it, so a point
+        // left of or below a clip is outside every clip beneath it.
+        if (s.clipped && (point_.x < s.clip.x || point_.y < s.clip.y)) return false;
+
+        const auto& children = t->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->gameObject()->activeSelf() && Visit(*it, s, &here)) return true;
+
+        if (!s.blocksRaycasts || (s.clipped && !ClipHolds(s.clip, point_))) return false;
+        for (int i = scan.graphicCount - 1; i >= 0; --i) {
+            Graphic* g = scan.GraphicAt(go, i);
+            if (!g->raycastTarget) continue;
+            here.Place();
+            if (!here.hasRect) return false;
+            if (Offer(g, s, here, cornersHere())) return true;
+        }
+        return false;
+    }
+
+private:
+    bool Offer(Graphic* g, const Inherited& s, const RayFrame& at, const Vector3 corners[4]) {
+        item_.graphic = g;
+        item_.alpha = s.alpha;
+        item_.blocksRaycasts = s.blocksRaycasts;
+        item_.interactable = s.interactable;
+        item_.clipped = s.clipped;
+        item_.clipWorld = s.clip;
+        item_.canvasOrder = layer_->sortingOrder;
+        item_.hasRect = true;
+        item_.rect = at.rect;
+        item_.localToWorld = at.World();
+        for (int i = 0; i < 4; ++i) item_.worldCorners[i] = corners[i];
+        return visit_(item_);
+    }
+
+    Vector2 point_;
+    const std::function<bool(const UiDrawItem&)>& visit_;
+    const Canvas* layer_;
+    UiDrawItem item_;
+};
+
 // Kept between calls so a frame allocates nothing once it has grown.
 std::vector<Canvas*>& LayerScratch() {
     static std::vector<Canvas*> layers;
     return layers;
 }
 
-}  // namespace
-
-void CollectUiDrawOrder(std::vector<UiDrawItem>& out) {
-    out.clear();
+// The canvas layers in paint order, back to front.
+const std::vector<Canvas*>& SortedLayers() {
     std::vector<Canvas*>& layers = LayerScratch();
     layers.clear();
     for (Canvas* c : Canvas::enabledCanvases())
@@ -263,7 +395,14 @@ void CollectUiDrawOrder(std::vector<UiDrawItem>& out) {
         for (; j > 0 && layers[j - 1]->sortingOrder > c->sortingOrder; --j) layers[j] = layers[j - 1];
         layers[j] = c;
     }
-    for (const Canvas* layer : layers) {
+    return layers;
+}
+
+}  // namespace
+
+void CollectUiDrawOrder(std::vector<UiDrawItem>& out) {
+    out.clear();
+    for (const Canvas* layer : SortedLayers()) {
         const Transform* root = layer->transform();
         if (const Transform* parent = root->parent()) {
             const Geometry above = GeometryOf(parent);
@@ -271,6 +410,29 @@ void CollectUiDrawOrder(std::vector<UiDrawItem>& out) {
         } else {
             Collector(out, layer).Visit(root, FromAncestors(root), nullptr);
         }
+    }
+}
+
+void WalkUiRaycastTargets(Vector2 point, const std::function<bool(const UiDrawItem&)>& visit) {
+    const std::vector<Canvas*>& layers = SortedLayers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        const Canvas* layer = *it;
+        const Transform* root = layer->transform();
+        RayWalker walker(point, visit, layer);
+        bool stop;
+        if (const Transform* parent = root->parent()) {
+            const Geometry g = GeometryOf(parent);
+            RayFrame above;
+            above.placed = true;
+            above.hasRect = g.hasRect;
+            above.rect = g.rect;
+            above.world = g.world;
+            above.worldKnown = true;
+            stop = walker.Visit(root, FromAncestors(root), &above);
+        } else {
+            stop = walker.Visit(root, FromAncestors(root), nullptr);
+        }
+        if (stop) return;
     }
 }
 

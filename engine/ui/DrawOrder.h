@@ -1,6 +1,7 @@
 #pragma once
 // The canvas's paint order, shared by the renderer (what to draw, back to front) and the event system
 // (what the pointer hits, front to back).
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,5 +34,11 @@ struct UiDrawItem {
 // clipWorld = intersection of the world rects of RectMask2D components above. Each item's geometry is
 // carried down the walk, so a frame works out every rect and matrix once.
 void CollectUiDrawOrder(std::vector<UiDrawItem>& out);
+
+// The items of that order a ray at `point` (world units of the canvas) may stop on, front to back:
+// graphics with raycastTarget and a RectTransform, under groups that all block rays, whose clip holds
+// the point. Only they get their corners and matrix worked out, a subtree whose clip lies wholly to
+// the right of or above the point is not walked, and the walk ends when `visit` returns true.
+void WalkUiRaycastTargets(Vector2 point, const std::function<bool(const UiDrawItem&)>& visit);
 
 }  // namespace engine

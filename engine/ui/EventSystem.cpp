@@ -43,10 +43,6 @@ bool RectContains(const Vector3 (&c3)[4], Vector2 p) {
     return !(neg && pos);
 }
 
-bool ClipContains(const Rect& r, Vector2 p) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
-
 GameObject* SelectableAt(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
         for (auto* s : t->gameObject()->GetComponents<Selectable>())
@@ -102,37 +98,40 @@ void EventSystem::OnDisable() {
     hasPosition_ = false;
 }
 
-void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& results) {
+namespace {
+
+// The hits at a point, front first; only the frontmost when `frontOnly`.
+void Cast(Vector2 position, std::vector<RaycastResult>& results, bool frontOnly) {
     results.clear();
-    static thread_local std::vector<UiDrawItem> items;
-    items.clear();
-    CollectUiDrawOrder(items);
     // Most scenes only have overlay canvases; then no graphic needs its canvas's camera looked up.
     bool anyCamera = false;
     for (const Canvas* c : Canvas::enabledCanvases())
         anyCamera = anyCamera || (c->renderMode != Canvas::RenderMode::ScreenSpaceOverlay && c->worldCamera);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Graphic* g = it->graphic;
-        if (!g || !g->raycastTarget || !it->blocksRaycasts) continue;
-        if (it->clipped && !ClipContains(it->clipWorld, position)) continue;
-        if (!it->hasRect) continue;
+    WalkUiRaycastTargets(position, [&](const UiDrawItem& item) {
+        Graphic* g = item.graphic;
         // Overlay canvases: canvas pixels are world units, and a collapsed rectangle catches nothing.
         const Camera* camera = anyCamera ? EventCameraFor(g->transform()) : nullptr;
         if (camera ? !RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), position, camera)
-                   : !RectContains(it->worldCorners, position))
-            continue;
-        RaycastResult r;
+                   : !RectContains(item.worldCorners, position))
+            return false;
+        RaycastResult& r = results.emplace_back();
         r.gameObject = g->gameObject();
         r.graphic = g;
-        r.depth = static_cast<int>(results.size());
+        r.depth = static_cast<int>(results.size()) - 1;
         r.screenPosition = position;
-        results.push_back(std::move(r));
-    }
+        return frontOnly;
+    });
+}
+
+}  // namespace
+
+void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& results) {
+    Cast(position, results, false);
 }
 
 RaycastResult EventSystem::Raycast(Vector2 position) {
     std::vector<RaycastResult> results;
-    RaycastAll(position, results);
+    Cast(position, results, true);
     return results.empty() ? RaycastResult{} : results.front();
 }
 
@@ -174,7 +173,7 @@ void EventSystem::Process() {
         hits_.clear();
         raycastValid_ = false;
     } else if (due) {
-        RaycastAll(pos, hits_);
+        Cast(pos, hits_, true);  // only the frontmost is used
         raycastAt_ = pos;
         raycastTime_ = Time::unscaledTime;
         raycastValid_ = true;
