@@ -32,6 +32,17 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// What both walks hand on of a graphic: the state inherited from above and its layer's order.
+void Describe(UiDrawItem& item, Graphic* g, const Inherited& s, int canvasOrder) {
+    item.graphic = g;
+    item.alpha = s.alpha;
+    item.blocksRaycasts = s.blocksRaycasts;
+    item.interactable = s.interactable;
+    item.clipped = s.clipped;
+    item.clipWorld = s.clip;
+    item.canvasOrder = canvasOrder;
+}
+
 void ClipTo(Inherited& s, const Rect& worldRect) {
     s.clip = s.clipped ? Intersect(s.clip, worldRect) : worldRect;
     s.clipped = true;
@@ -251,13 +262,7 @@ public:
 private:
     void Emit(Graphic* g, const Inherited& s, const Geometry& at, const Vector3 corners[4]) {
         UiDrawItem& item = out_.emplace_back();
-        item.graphic = g;
-        item.alpha = s.alpha;
-        item.blocksRaycasts = s.blocksRaycasts;
-        item.interactable = s.interactable;
-        item.clipped = s.clipped;
-        item.clipWorld = s.clip;
-        item.canvasOrder = layer_->sortingOrder;
+        Describe(item, g, s, layer_->sortingOrder);
         item.hasRect = at.hasRect;
         item.localToWorld = at.world;
         if (at.hasRect) {
@@ -356,13 +361,7 @@ public:
 
 private:
     bool Offer(Graphic* g, const Inherited& s, const RayFrame& at, const Vector3 corners[4]) {
-        item_.graphic = g;
-        item_.alpha = s.alpha;
-        item_.blocksRaycasts = s.blocksRaycasts;
-        item_.interactable = s.interactable;
-        item_.clipped = s.clipped;
-        item_.clipWorld = s.clip;
-        item_.canvasOrder = layer_->sortingOrder;
+        Describe(item_, g, s, layer_->sortingOrder);
         item_.hasRect = true;
         item_.rect = at.rect;
         item_.localToWorld = at.World();
