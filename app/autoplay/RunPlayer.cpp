@@ -58,8 +58,6 @@ constexpr int kAfterRoom = 100;
 // Frames between looks while nothing is to be done (the ticks run, a view opens): a person glances,
 // and a look walks the scene.
 constexpr int kIdleLook = 5;
-// Where the pointer rests between taps: off the screen, over nothing.
-constexpr engine::Vector2 kNoPointer{-100, -100};
 
 bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy() && !go->IsPendingDestroy(); }
 template <class T>
@@ -193,7 +191,7 @@ void RunPlayer::Continue() {
             case 2: engine::Input::QueueKey(engine::KeyCode::Mouse0, false); break;
             default:
                 // The finger lifts: nothing stays hovered (an enlarged card would cover its neighbours).
-                engine::Input::QueuePointer(kNoPointer);
+                engine::Input::QueuePointerGone();
                 tap_.reset();
                 wait_ = std::max(wait_, kAfterTap);
         }

@@ -197,9 +197,40 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     }
 }
 
+struct BeforePicture {
+    int id;
+    std::function<void()> fn;
+};
+std::vector<BeforePicture>& BeforePictures() {
+    static std::vector<BeforePicture> list;
+    return list;
+}
+
 }  // namespace
 
+int AddBeforePicture(std::function<void()> fn) {
+    static int next = 0;
+    BeforePictures().push_back({++next, std::move(fn)});
+    return next;
+}
+
+void RemoveBeforePicture(int id) {
+    std::erase_if(BeforePictures(), [id](const BeforePicture& b) { return b.id == id; });
+}
+
 void BuildRenderList(RenderList& out) {
+    if (!BeforePictures().empty()) {
+        // A call may add (first called at the next picture) or remove (not called again).
+        std::vector<int> ids;
+        for (const BeforePicture& b : BeforePictures()) ids.push_back(b.id);
+        for (int id : ids) {
+            auto& list = BeforePictures();
+            auto it = std::find_if(list.begin(), list.end(), [id](const BeforePicture& b) { return b.id == id; });
+            if (it == list.end()) continue;
+            const std::function<void()> fn = it->fn;  // the list may grow under the call
+            fn();
+        }
+    }
     Scratch& s = TheScratch();
     CommandSink sink(out.commands);
     const Camera* camera = Camera::main();

@@ -10,10 +10,18 @@
 // Nothing is drawn for a fully transparent item or a rectangle without area. A UiMaterial on an
 // image's object gives the quad its "_FadeAmount" and "_Progress".
 // The output's command vector is reused: a steady scene allocates nothing per frame.
+#include <functional>
+
 #include "engine/render/RenderList.h"
 
 namespace engine {
 
 void BuildRenderList(RenderList& out);
+
+// Work only a picture needs (a display that reads the game ahead): called at the start of every
+// BuildRenderList, in the order added; a frame nobody draws (headless play) does none of it. One
+// added during the calls is first called at the next picture; one removed is not called again.
+int AddBeforePicture(std::function<void()> fn);
+void RemoveBeforePicture(int id);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderListBuilder.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -96,9 +97,16 @@ void RoundTimelineStrip::Awake() {
     for (const char* name : {EventName::PlayerCardPaid, EventName::MonsterFillQueue, EventName::MonsterCardPaid})
         events.AddEventListener(name, this, &RoundTimelineStrip::Dirty);
     events.AddEventListener<std::string>(EventName::CardDiscarded, this, "dirty", [this](const std::string&) { Dirty(); });
+    // The look ahead is for the eye: it is made when the strip is about to be drawn.
+    beforePicture_ = engine::AddBeforePicture([this] {
+        if (due_ && isActiveAndEnabled()) Refresh();
+    });
 }
 
-void RoundTimelineStrip::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventListeners(this); }
+void RoundTimelineStrip::OnDestroy() {
+    EventCenterMgr::GetInstance().RemoveEventListeners(this);
+    engine::RemoveBeforePicture(beforePicture_);
+}
 
 void RoundTimelineStrip::Dirty() {
     dirty_ = true;
@@ -109,7 +117,10 @@ void RoundTimelineStrip::Update() {
     TimeManager* clock = TimeManager::Instance;
     const bool planning = clock && clock->planCard && !clock->executeTimeCount && !clock->isOver;
     if (planning && !wasPlanning_) Dirty();
-    if (planning && dirty_ && engine::Time::unscaledTimeAsDouble - changedAt_ >= settleSeconds - 1e-6) Refresh();
+    if (planning && dirty_ && engine::Time::unscaledTimeAsDouble - changedAt_ >= settleSeconds - 1e-6) {
+        dirty_ = false;
+        due_ = true;
+    }
     wasPlanning_ = planning;
     // Once the fight is over the look ahead has nothing to say.
     const bool shown = clock && !clock->isOver;
@@ -121,7 +132,7 @@ void RoundTimelineStrip::Update() {
 }
 
 void RoundTimelineStrip::Refresh() {
-    dirty_ = false;
+    dirty_ = due_ = false;
     forecast_ = RoundTimeline::Predict();
     markedTick_ = -1;
     Paint();

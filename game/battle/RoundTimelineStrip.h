@@ -27,7 +27,7 @@ public:
     // of taps costs one look ahead.
     float settleSeconds = 0.1f;
 
-    // What the strip shows; valid once it has looked ahead.
+    // What the strip shows; valid once it has looked ahead (a picture has been made since the change).
     const RoundForecast& forecast() const { return forecast_; }
     // The cells' texts, for the tests and the screenshots.
     struct Cell {
@@ -63,6 +63,8 @@ private:
     std::array<Cell, 6> cells_{};
     RoundForecast forecast_;
     bool dirty_ = true;
+    bool due_ = false;  // rested since the change: look ahead at the next picture
+    int beforePicture_ = 0;
     double changedAt_ = 0;  // unscaled time of the last change
     bool wasPlanning_ = false;
     int markedTick_ = -1;

@@ -12,6 +12,8 @@
 void StartRunAfresh(int32_t rngSeed, const std::string& seedName, const RunTape* replay) {
     StartServicesAfresh();
     engine::Application::ResetQuit();
+    // The pointer and keys as a fresh program has them (a run's last lift must not carry over).
+    engine::Input::Reset();
     engine::Random::InitState(rngSeed);
     MapManager::runSeedName = seedName;
     RunTaping::Begin(rngSeed, replay);

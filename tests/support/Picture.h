@@ -10,6 +10,12 @@
 
 namespace testing_support {
 
+// The current frame's render list made and thrown away: what is made only for a picture is made.
+inline void MakePicture() {
+    engine::RenderList list;
+    engine::BuildRenderList(list);
+}
+
 inline bool SavePicture(const std::string& name) {
     engine::RenderList list;
     engine::BuildRenderList(list);

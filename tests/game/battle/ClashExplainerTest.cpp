@@ -9,6 +9,7 @@
 #include "game/battle/RoundTimelineStrip.h"
 #include "game/battle/ScreenPointer.h"
 #include "game/combatants/MonsterFixture.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ TEST(RoundTimelineStripOnScreen, TheStripFollowsTheQueueAndTheRoundKeepsItsTicks
         ASSERT_TRUE(clock && clock->planCard);
         auto* strip = engine::World::Current().FindObjectOfType<RoundTimelineStrip>();
         ASSERT_NE(strip, nullptr);
+        EXPECT_FALSE(strip->forecast().valid) << "no picture yet, so no look ahead";
+        testing_support::MakePicture();
         ASSERT_TRUE(strip->forecast().valid);
         EXPECT_FALSE(strip->forecast().cards.empty()) << "the monster's queue is there before any tap";
 
@@ -108,7 +111,8 @@ TEST(RoundTimelineStripOnScreen, TheStripFollowsTheQueueAndTheRoundKeepsItsTicks
             const auto hand = deck.GetCards();
             ASSERT_FALSE(hand.empty());
             ASSERT_TRUE(sp::ClickOn(w, hand.front()->gameObject()));
-            w.Play(0.15);  // the queue rests; the strip reads the round again
+            w.Play(0.15);  // the queue rests; the strip reads the round again at the next picture
+            testing_support::MakePicture();
             const RoundForecast& f = strip->forecast();
             std::vector<std::string> queued, forecastQueue;
             for (auto& card : deck.playerSelectedCards) queued.push_back(card->cardName);
