@@ -60,6 +60,13 @@ Vector3 Quaternion::eulerAngles() const {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Matrix4x4 out;
+    if (r == Quaternion::identity()) {  // the rotation below gives these very numbers
+        out.m[0][0] = s.x;
+        out.m[1][1] = s.y;
+        out.m[2][2] = s.z;
+        out.m[3] = {t.x, t.y, t.z, 1};
+        return out;
+    }
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
@@ -67,6 +74,19 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     out.m[1] = {cy.x, cy.y, cy.z, 0};
     out.m[2] = {cz.x, cz.y, cz.z, 0};
     out.m[3] = {t.x, t.y, t.z, 1};
+    return out;
+}
+
+Matrix4x4 Matrix4x4::TRSTimes(Vector3 t, Quaternion r, Vector3 s, const Matrix4x4& o) {
+    const bool affine = o.m[0][3] == 0 && o.m[1][3] == 0 && o.m[2][3] == 0 && o.m[3][3] == 1;
+    if (!(r == Quaternion::identity()) || !affine) return TRS(t, r, s) * o;
+    // A scale and a move: the product's terms with a zero factor drop out (they only ever add a zero).
+    Matrix4x4 out;
+    const float scale[3] = {s.x, s.y, s.z}, move[3] = {t.x, t.y, t.z};
+    for (int row = 0; row < 3; ++row) {
+        for (int c = 0; c < 3; ++c) out.m[c][row] = scale[row] * o.m[c][row];
+        out.m[3][row] = scale[row] * o.m[3][row] + move[row];
+    }
     return out;
 }
 

@@ -80,6 +80,8 @@ struct Quaternion {
 struct Matrix4x4 {
     std::array<std::array<float, 4>, 4> m{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
+    // TRS(t, r, s) * m, quicker when r is the identity (most of an interface), as exactly.
+    static Matrix4x4 TRSTimes(Vector3 t, Quaternion r, Vector3 s, const Matrix4x4& m);
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(Vector3 p) const;
     Vector3 MultiplyVector(Vector3 v) const;

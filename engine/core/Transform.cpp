@@ -82,7 +82,8 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     for (const Transform* t = this; t && n < kDepth; t = t->parent_) chain[n++] = t;
     if (chain[n - 1]->parent_) {  // deeper than any interface: level by level
         Matrix4x4 m = LocalMatrix();
-        for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            m = Matrix4x4::TRSTimes(p->localPosition(), p->localRotation, p->localScale, m);
         return m;
     }
     Vector3 at[kDepth];
@@ -94,7 +95,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         rect = own;
     }
     Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
-    for (int i = 1; i < n; ++i) m = Matrix4x4::TRS(at[i], chain[i]->localRotation, chain[i]->localScale) * m;
+    for (int i = 1; i < n; ++i) m = Matrix4x4::TRSTimes(at[i], chain[i]->localRotation, chain[i]->localScale, m);
     return m;
 }
 
