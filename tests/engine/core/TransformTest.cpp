@@ -92,3 +92,27 @@ TEST(TransformTest, SiblingOrder) {
     a->transform()->SetSiblingIndex(1);  // where it is already
     EXPECT_EQ(order(), "bac");
 }
+
+// The quick placement of an unrotated level gives the very numbers of the full product (a wrong
+// term, or a rounding taken in another order, would move a tap target by a hair).
+TEST(TransformTest, UnrotatedPlacementEqualsTheFullProduct) {
+    Matrix4x4 below = Matrix4x4::TRS({3.7f, -12.25f, 0.5f}, Quaternion::Euler({0, 0, 33}), {0.9f, 1.3f, 1});
+    below = Matrix4x4::TRS({-640.125f, 360.3f, 0}, Quaternion::identity(), {1.0f / 3, 0.77f, 1}) * below;
+    const struct {
+        Vector3 t;
+        Quaternion r;
+        Vector3 s;
+    } levels[] = {
+        {{0, 0, 0}, Quaternion::identity(), {1, 1, 1}},
+        {{17.3f, -0.1f, 2}, Quaternion::identity(), {0.3333f, -1.5f, 1}},
+        {{960, 540, 0}, Quaternion::identity(), {1.0f / 1920, 1.0f / 1080, 1}},
+        {{5, 6, 0}, Quaternion::Euler({0, 180, 0}), {1, 1, 1}},  // turned: the full product
+    };
+    for (const auto& l : levels) {
+        const Matrix4x4 quick = Matrix4x4::TRSTimes(l.t, l.r, l.s, below);
+        const Matrix4x4 full = Matrix4x4::TRS(l.t, l.r, l.s) * below;
+        for (int c = 0; c < 4; ++c)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_EQ(quick.m[c][row], full.m[c][row]) << "column " << c << " row " << row << " at " << l.t.x;
+    }
+}
