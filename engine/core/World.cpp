@@ -192,10 +192,12 @@ void World::DestroyTree(GameObject* go) {
             StopRoutinesOf(b);
             CancelDelayedCalls(b, nullptr);
             if (b->awoken_) b->OnDestroy();
+            behaviourDied_ = true;
         }
     }
     for (auto& c : go->components_) c->life_->object = nullptr;
     go->life_->object = nullptr;
+    objectDied_ = true;
 }
 
 void World::DestroyNow(Object* target) {
@@ -212,8 +214,10 @@ void World::DestroyNow(Object* target) {
         StopRoutinesOf(b);
         CancelDelayedCalls(b, nullptr);
         if (b->awoken_) b->OnDestroy();
+        behaviourDied_ = true;
     }
     c->life_->object = nullptr;
+    lostComponent_.push_back(c->gameObject());
 }
 
 void World::FinishDestruction() {
@@ -236,20 +240,24 @@ void World::FinishDestruction() {
     }
     inDestruction_ = false;
 
-    // Everything whose life ended is now unreachable through refs; unlink and free it.
+    // Everything whose life ended is now unreachable through refs; unlink and free it. Only the
+    // lists something left are walked.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
-    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_})
-        std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
+    if (behaviourDied_)
+        for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_})
+            std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
+    behaviourDied_ = false;
+    for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
+        if (!dead(go)) std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); });
+    lostComponent_.clear();
+    if (!objectDied_) return;
+    objectDied_ = false;
     std::vector<GameObject*> freed;
-    for (GameObject* go : objects_) {
-        if (dead(go)) {
-            freed.push_back(go);
-            continue;
-        }
-        auto& comps = go->components_;
-        std::erase_if(comps, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); });
-    }
-    std::erase_if(objects_, [&](GameObject* go) { return dead(go); });
+    std::erase_if(objects_, [&](GameObject* go) {
+        if (!dead(go)) return false;
+        freed.push_back(go);
+        return true;
+    });
     for (GameObject* go : freed) {
         Transform* t = go->transform_;
         if (t->parent_ && !dead(t->parent_->gameObject())) t->DetachFromParent();

@@ -179,6 +179,9 @@ private:
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     bool inDestruction_ = false;
+    // What this frame's destruction left for FinishDestruction to unlink.
+    bool objectDied_ = false, behaviourDied_ = false;
+    std::vector<GameObject*> lostComponent_;  // objects that lost a component destroyed alone
 };
 
 }  // namespace engine
