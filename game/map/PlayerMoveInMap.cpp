@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kLoopRefreshSeconds = 3;
 
-bool ParseWhole(const std::string& piece, int& out) {
+bool ParseWhole(std::string_view piece, int& out) {
     int value = 0;
     const char* end = piece.data() + piece.size();
     auto [ptr, ec] = std::from_chars(piece.data(), end, value);
@@ -43,15 +44,13 @@ engine::Routine PlayerMoveInMap::RefreshLoop() {
     isLooping = false;
 }
 
-void PlayerMoveInMap::UpdateRoomInfo(const std::string& roomName) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t blank; (blank = roomName.find(' ', start)) != std::string::npos; start = blank + 1)
-        pieces.push_back(roomName.substr(start, blank - start));
-    pieces.push_back(roomName.substr(start));
-    if (pieces.size() < 2) return;
-    ParseWhole(pieces[0], nextRoomFloor);
-    ParseWhole(pieces[1], nextRoom);
+void PlayerMoveInMap::UpdateRoomInfo(std::string_view roomName) {
+    // "floor room kind": the first two blank-separated pieces.
+    const size_t blank = roomName.find(' ');
+    if (blank == std::string_view::npos) return;
+    const std::string_view rest = roomName.substr(blank + 1);
+    ParseWhole(roomName.substr(0, blank), nextRoomFloor);
+    ParseWhole(rest.substr(0, rest.find(' ')), nextRoom);
 }
 
 bool PlayerMoveInMap::CheckReach() { return TestMove(true); }
@@ -105,13 +104,14 @@ void PlayerMoveInMap::GetLoopManager() {
     allChildren.clear();
     engine::GameObject* content = Content.get();
     if (!content) return;
-    std::function<void(engine::Transform*)> collect = [&](engine::Transform* t) {
-        for (engine::Transform* child : t->children()) {
-            allChildren.emplace_back(child->gameObject());
-            collect(child);
-        }
-    };
-    collect(content->transform());
+    // Every object below the content, each before its children, siblings in order.
+    std::vector<engine::Transform*> stack(content->transform()->children().rbegin(), content->transform()->children().rend());
+    while (!stack.empty()) {
+        engine::Transform* t = stack.back();
+        stack.pop_back();
+        allChildren.emplace_back(t->gameObject());
+        stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
+    }
     for (const auto& ref : allChildren) {
         engine::GameObject* obj = ref.get();
         if (!obj) continue;

@@ -7,6 +7,7 @@
 // from any neighbouring cell, with or without a move.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ public:
 
     // Reads floor and room from a room object's name ("3 2 Shore"); pieces that are no number, or a
     // name of fewer than two pieces, leave them as they were.
-    void UpdateRoomInfo(const std::string& roomName);
+    void UpdateRoomInfo(std::string_view roomName);
     // Tests the move to (nextRoomFloor, nextRoom) and makes it when allowed.
     bool CheckReach();
     // The same test, moving nothing.
