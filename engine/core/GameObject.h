@@ -2,13 +2,13 @@
 // A scene object: name, tag, active flag, a place in the hierarchy (through its Transform) and an
 // ordered list of components. Objects are owned by the World; Destroy() frees them at the end of the
 // frame.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,20 +19,65 @@
 namespace engine {
 
 namespace detail {
+// Where a class's T part sits in its objects, by the class's type_info: a table with open addressing
+// over a power-of-two number of slots, since the lookup runs for every component a find passes.
+class KindOffsets {
+public:
+    static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+    // The offset known for the class, or null when it has not been asked about yet.
+    const std::ptrdiff_t* Find(const std::type_info* type) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = SlotOf(type);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].type == type) return &slots_[i].offset;
+            if (!slots_[i].type) return nullptr;
+        }
+    }
+    void Add(const std::type_info* type, std::ptrdiff_t offset) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        size_t i = SlotOf(type);
+        while (slots_[i].type) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = {type, offset};
+        ++count_;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    size_t SlotOf(const std::type_info* type) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        shift_ = 64 - static_cast<int>(std::countr_zero(slots_.size()));
+        count_ = 0;
+        for (const Slot& s : old)
+            if (s.type) Add(s.type, s.offset);
+    }
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+    int shift_ = 64;
+};
+
 // The component as a T, or null. Whether a class is a T, and where its T part sits, is the same for
 // every object of that class, so it is worked out once per class: a dynamic_cast that fails walks the
 // class tree comparing names, which made finds by kind the dearest part of a frame.
 template <class T>
 T* ComponentAs(Component* c) {
-    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;  // kNotT: no T
-    constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+    static KindOffsets offsets;
     const std::type_info* type = &typeid(*c);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
+    const std::ptrdiff_t* known = offsets.Find(type);
+    std::ptrdiff_t offset;
+    if (known) {
+        offset = *known;
+    } else {
         T* t = dynamic_cast<T*>(c);
-        it = offsets.emplace(type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotT).first;
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : KindOffsets::kNotT;
+        offsets.Add(type, offset);
     }
-    return it->second == kNotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+    return offset == KindOffsets::kNotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
 }
 }  // namespace detail
 

@@ -304,3 +304,25 @@ TEST_F(Lifecycle, FindByKindFollowsEveryChangeOfWhatItSees) {
     }
     EXPECT_EQ(w.world().FindObjectOfType<Tagged>(), two);
 }
+
+// The table of offsets by class keeps every answer through its growth, whatever slots the classes
+// hash to (type_infos of many classes, some as neighbours in memory).
+TEST(KindOffsets, EveryClassKeepsItsAnswerThroughGrowth) {
+    struct K0 {}; struct K1 {}; struct K2 {}; struct K3 {}; struct K4 {}; struct K5 {}; struct K6 {};
+    struct K7 {}; struct K8 {}; struct K9 {}; struct K10 {}; struct K11 {}; struct K12 {}; struct K13 {};
+    const std::type_info* types[] = {&typeid(K0), &typeid(K1), &typeid(K2),  &typeid(K3),  &typeid(K4),
+                                     &typeid(K5), &typeid(K6), &typeid(K7),  &typeid(K8),  &typeid(K9),
+                                     &typeid(K10), &typeid(K11), &typeid(K12), &typeid(K13), &typeid(int),
+                                     &typeid(double), &typeid(std::string), &typeid(Behaviour), &typeid(GameObject)};
+    engine::detail::KindOffsets table;
+    const size_t n = std::size(types);
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(table.Find(types[i]), nullptr) << "asked about before it was added: " << i;
+        table.Add(types[i], i % 3 == 0 ? engine::detail::KindOffsets::kNotT : static_cast<std::ptrdiff_t>(i * 8));
+        for (size_t j = 0; j <= i; ++j) {
+            const std::ptrdiff_t* known = table.Find(types[j]);
+            ASSERT_NE(known, nullptr) << "lost " << j << " after adding " << i;
+            EXPECT_EQ(*known, j % 3 == 0 ? engine::detail::KindOffsets::kNotT : static_cast<std::ptrdiff_t>(j * 8));
+        }
+    }
+}
