@@ -127,6 +127,7 @@ void World::Wake(Behaviour* b) {
     }
     if (b->enabled_ && !b->on_ && go->activeInHierarchy()) {
         b->on_ = true;
+        if (!b->started_) startPending_ = true;
         b->OnEnable();
     }
 }
@@ -423,7 +424,10 @@ void World::Compact() {
 // ---------------------------------------------------------------- the frame
 
 void World::RunStarts() {
-    if (unstarted_.empty()) return;
+    // Behaviours that have never been on (an inactive template, a pooled object) wait in the list
+    // without costing a frame anything.
+    if (!startPending_) return;
+    startPending_ = false;
     const size_t n = unstarted_.size();  // what a Start makes starts in the next frame
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = unstarted_[i];
@@ -432,7 +436,10 @@ void World::RunStarts() {
             b->Start();
         }
     }
-    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+    std::erase_if(unstarted_, [this](const Behaviour* b) {
+        if (!b->started_ && b->on_) startPending_ = true;  // made by a Start, or its object dying
+        return b->started_;
+    });
 }
 
 void World::RunFixedSteps(double scaledDt) {

@@ -159,6 +159,7 @@ private:
     // Subsets of behaviours_, in its order: those not started yet, and those whose Update or
     // FixedUpdate was not found empty.
     std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
+    bool startPending_ = false;  // some unstarted behaviour is on: RunStarts has work
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
     std::vector<Ref<Object>> destroyQueue_;
