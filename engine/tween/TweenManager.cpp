@@ -240,7 +240,8 @@ void TweenManager::Update() {
     // Tweens made by the callbacks below are past the end and wait for the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenCore> c = tweens_[i];
+        // The list holds every tween until Compact below, even where a callback's new tween moves it.
+        TweenCore* c = tweens_[i].get();
         if (!c->active || c->parent) continue;
         if (c->targetLost()) {
             KillCore(*c, false);
