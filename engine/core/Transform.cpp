@@ -74,7 +74,19 @@ bool Transform::PlaceIn(const Rect*, Rect&, Vector3& localPosition) const {
     return false;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+namespace {
+
+// A level's rect as PlaceIn gives it under its parents' rects; false for a level that is no rectangle.
+bool PlacedRect(const Transform* t, Rect& out) {
+    Rect above;
+    const bool parentHasRect = t->parent() && PlacedRect(t->parent(), above);
+    Vector3 unused;
+    return t->PlaceIn(parentHasRect ? &above : nullptr, out, unused);
+}
+
+}  // namespace
+
+Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     // Each level placed once from the root down, then the product taken from this end up.
     constexpr int kDepth = 48;
     const Transform* chain[kDepth];
@@ -84,6 +96,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         Matrix4x4 m = LocalMatrix();
         for (const Transform* p = parent_; p; p = p->parent_)
             m = Matrix4x4::TRSTimes(p->localPosition(), p->localRotation, p->localScale, m);
+        if (ownRect) PlacedRect(this, *ownRect);
         return m;
     }
     Vector3 at[kDepth];
@@ -94,6 +107,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         hasRect = chain[i]->PlaceIn(hasRect ? &rect : nullptr, own, at[i]);
         rect = own;
     }
+    if (ownRect) *ownRect = rect;
     Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
     for (int i = 1; i < n; ++i) m = Matrix4x4::TRSTimes(at[i], chain[i]->localRotation, chain[i]->localScale, m);
     return m;

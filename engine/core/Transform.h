@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Quaternion localRotation;
@@ -35,7 +37,7 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     // --- world space ---
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return WorldMatrix(nullptr); }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
@@ -52,8 +54,14 @@ public:
     // the parent is no layout rectangle); true for a layout rectangle, which gives its own rect too.
     // Lets a walk of the tree place each level once instead of every level again for each below it.
     virtual bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
+    // This transform as a layout rectangle, or null: what a dynamic_cast would say, for less.
+    virtual const RectTransform* asRect() const { return nullptr; }
+    RectTransform* asRect() { return const_cast<RectTransform*>(static_cast<const Transform*>(this)->asRect()); }
 
 protected:
+    // The world matrix; with ownRect, also this level's rect as the same walk places it (a layout
+    // rectangle's rect()).
+    Matrix4x4 WorldMatrix(Rect* ownRect) const;
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}
 
@@ -66,5 +74,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
+
+// A transform as a layout rectangle, or null (for null too): a dynamic_cast's answer, for less.
+inline const RectTransform* AsRect(const Transform* t) { return t ? t->asRect() : nullptr; }
+inline RectTransform* AsRect(Transform* t) { return t ? t->asRect() : nullptr; }
 
 }  // namespace engine

@@ -77,7 +77,7 @@ Matrix4x4 WorldMatrix(const Transform* t) {
 Geometry GeometryOf(const Transform* t) {
     Geometry g;
     g.world = WorldMatrix(t);
-    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    if (const auto* rt = AsRect(t)) {
         g.hasRect = true;
         g.rect = rt->rect();
     }
@@ -150,7 +150,7 @@ Inherited FromAncestors(const Transform* t) {
             groupsStopped = fold.resets;
         }
         if (masked)
-            if (const auto* rt = dynamic_cast<const RectTransform*>(p)) ClipTo(s, rt->WorldRect());
+            if (const auto* rt = AsRect(p)) ClipTo(s, rt->WorldRect());
     }
     return s;
 }

@@ -37,7 +37,7 @@ float RowFraction(TextAnchor a) {  // from the top
 }
 
 Vector2 SizeOf(const Transform* t) {
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    const auto* rt = AsRect(t);
     if (!rt) return {};
     const Rect r = rt->rect();
     return {r.width, r.height};
@@ -48,7 +48,7 @@ Vector2 SizeOf(const Transform* t) {
 void GridLayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();
     for (Transform* child : transform()->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child); rt && child->gameObject()->activeSelf()) out.push_back(rt);
+        if (auto* rt = AsRect(child); rt && child->gameObject()->activeSelf()) out.push_back(rt);
 }
 
 GridLayoutGroup::Grid GridLayoutGroup::Measure(int n) const {

@@ -7,7 +7,7 @@
 namespace engine {
 
 void KeepInsideScreen::Apply() {
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* rect = AsRect(transform());
     if (!rect) return;
     rect->anchoredPosition = rect->anchoredPosition + RectTransformUtility::OffsetIntoScreen(rect, margin);
 }

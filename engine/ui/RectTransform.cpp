@@ -17,15 +17,32 @@ bool RectTransform::HasScreenCanvas() const {
     return canvas && canvas->renderMode != Canvas::RenderMode::WorldSpace;
 }
 
-bool RectTransform::drivenByCanvas() const {
-    return !dynamic_cast<const RectTransform*>(parent()) && HasScreenCanvas();
-}
+bool RectTransform::drivenByCanvas() const { return !(parent() && parent()->asRect()) && HasScreenCanvas(); }
 
 bool RectTransform::ParentRect(Rect& out) const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = parent() ? parent()->asRect() : nullptr;
     if (!p) return false;
     out = p->rect();
     return true;
+}
+
+void RectTransform::Place(Rect& r, Vector3& p) const {
+    // The rectangles from the highest one down: each level's LayoutIn under the rect just made, the
+    // same steps as asking each parent for its rect in turn.
+    constexpr int kDepth = 48;
+    const RectTransform* chain[kDepth];
+    int n = 0;
+    for (const RectTransform* t = this; t && n < kDepth; t = t->parent() ? t->parent()->asRect() : nullptr) chain[n++] = t;
+    Rect above;
+    bool has = false;
+    if (n == kDepth && chain[n - 1]->ParentRect(above)) has = true;  // deeper than any interface
+    for (int i = n; i-- > 0;) {
+        Rect own;
+        chain[i]->LayoutIn(has ? &above : nullptr, own, p);
+        above = own;
+        has = true;
+    }
+    r = above;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {
@@ -52,16 +69,16 @@ void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosi
 }
 
 Rect RectTransform::rect() const {
-    Rect pr, r;
+    Rect r;
     Vector3 p;
-    LayoutIn(ParentRect(pr) ? &pr : nullptr, r, p);
+    Place(r, p);
     return r;
 }
 
 Vector3 RectTransform::localPosition() const {
-    Rect pr, r;
+    Rect r;
     Vector3 p;
-    LayoutIn(ParentRect(pr) ? &pr : nullptr, r, p);
+    Place(r, p);
     return p;
 }
 
@@ -103,9 +120,10 @@ void RectTransform::GetLocalCorners(Vector3 out[4]) const {
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
-    GetLocalCorners(out);
-    Matrix4x4 m = localToWorldMatrix();
-    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(out[i]);
+    Rect r;
+    const Matrix4x4 m = WorldMatrix(&r);  // the rect comes out of the same walk
+    const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(local[i]);
 }
 
 Rect RectTransform::WorldRect() const {

@@ -31,6 +31,8 @@ public:
         LayoutIn(parentRect, rect, localPosition);
         return true;
     }
+    const RectTransform* asRect() const override { return this; }
+    using Transform::asRect;
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -53,6 +55,8 @@ public:
 private:
     // The parent's rect into `out`, or false (out untouched) when the parent is no rectangle.
     bool ParentRect(Rect& out) const;
+    // rect() and localPosition() together, the rects above placed from the top down.
+    void Place(Rect& rect, Vector3& localPosition) const;
     bool HasScreenCanvas() const;  // a canvas on this object draws in screen space
     // Where the anchors put the pivot inside the parent's rect, before anchoredPosition.
     Vector2 AnchorReference(const Rect& parentRect) const;

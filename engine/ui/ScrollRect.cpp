@@ -49,7 +49,7 @@ float Spring(float current, float target, float& speed, float smoothTime, float 
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 bool ScrollRect::IsActive() const { return isActiveAndEnabled() && content != nullptr; }

@@ -55,7 +55,7 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* handle = handleRect.get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    auto* track = handle ? AsRect(handle->parent()) : nullptr;
     Vector2 local;
     if (!track || !PointerToLocal(track, eventData.position, local)) return;
     const bool h = horizontalAxis();
@@ -73,7 +73,7 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
     grabOffset_ = 0;
     RectTransform* handle = handleRect.get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    auto* track = handle ? AsRect(handle->parent()) : nullptr;
     Vector2 inTrack;
     if (track && PointerToLocal(track, eventData.position, inTrack)) {
         const bool h = horizontalAxis();

@@ -79,10 +79,10 @@ void Slider::UpdateVisuals() {
 
 RectTransform* Slider::DragArea() const {
     if (RectTransform* handle = handleRect.get())
-        if (auto* area = dynamic_cast<RectTransform*>(handle->parent())) return area;
+        if (auto* area = AsRect(handle->parent())) return area;
     if (RectTransform* fill = fillRect.get())
-        if (auto* area = dynamic_cast<RectTransform*>(fill->parent())) return area;
-    return dynamic_cast<RectTransform*>(transform());
+        if (auto* area = AsRect(fill->parent())) return area;
+    return AsRect(transform());
 }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
