@@ -61,22 +61,28 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
     return {{r.x, r.y}, {r.x + r.width, r.y + r.height}};
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
+ScrollRect::View ScrollRect::ViewNow() const {
     RectTransform* view = viewRect();
+    if (!view) return {};
+    return {ViewBounds(), view->worldToLocalMatrix()};
+}
+
+ScrollRect::Bounds ScrollRect::ContentBounds() const { return ContentBounds(ViewNow()); }
+
+ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     RectTransform* c = content.get();
-    if (!view || !c) return {};
+    if (!viewRect() || !c) return {};
     Vector3 corners[4];
     c->GetWorldCorners(corners);
-    Matrix4x4 toView = view->worldToLocalMatrix();
     Bounds b;
     for (int i = 0; i < 4; ++i) {
-        Vector2 p(toView.MultiplyPoint(corners[i]));
+        Vector2 p(view.toView.MultiplyPoint(corners[i]));
         if (i == 0) b.min = b.max = p;
         b.min = {std::fmin(b.min.x, p.x), std::fmin(b.min.y, p.y)};
         b.max = {std::fmax(b.max.x, p.x), std::fmax(b.max.y, p.y)};
     }
     // Content smaller than the view rests where its pivot says: pivot 0 at the low edge, 1 at the high.
-    Vector2 viewSize = ViewBounds().size();
+    Vector2 viewSize = view.bounds.size();
     for (int axis = 0; axis < 2; ++axis) {
         float excess = Axis(viewSize, axis) - Axis(b.size(), axis);
         if (excess <= 0) continue;
@@ -87,12 +93,14 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     return b;
 }
 
-Vector2 ScrollRect::CalculateOffset(Vector2 delta) const { return OffsetOf(ContentBounds(), delta); }
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+    const View view = ViewNow();
+    return OffsetOf(ContentBounds(view), delta, view.bounds);
+}
 
-Vector2 ScrollRect::OffsetOf(const Bounds& c, Vector2 delta) const {
+Vector2 ScrollRect::OffsetOf(const Bounds& c, Vector2 delta, const Bounds& view) const {
     Vector2 offset;
     if (movementType == MovementType::Unrestricted) return offset;
-    Bounds view = ViewBounds();
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         float lo = Axis(c.min, axis) + Axis(delta, axis), hi = Axis(c.max, axis) + Axis(delta, axis);
@@ -114,7 +122,8 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 
 float ScrollRect::NormalizedAxis(bool horizontalAxis) const {
     int axis = horizontalAxis ? 0 : 1;
-    Bounds view = ViewBounds(), c = ContentBounds();
+    const View now = ViewNow();
+    const Bounds view = now.bounds, c = ContentBounds(now);
     float hidden = Axis(c.size(), axis) - Axis(view.size(), axis);
     if (hidden <= 0.001f) return 0;
     return (Axis(view.min, axis) - Axis(c.min, axis)) / hidden;
@@ -132,7 +141,8 @@ void ScrollRect::SetNormalizedAxis(float value, bool horizontalAxis) {
     RectTransform* c = content.get();
     if (!c) return;
     int axis = horizontalAxis ? 0 : 1;
-    Bounds view = ViewBounds(), cb = ContentBounds();
+    const View now = ViewNow();
+    const Bounds view = now.bounds, cb = ContentBounds(now);
     float hidden = Axis(cb.size(), axis) - Axis(view.size(), axis);
     if (hidden <= 0) return;
     float wantedMin = Axis(view.min, axis) - value * hidden;
@@ -142,7 +152,8 @@ void ScrollRect::SetNormalizedAxis(float value, bool horizontalAxis) {
 }
 
 void ScrollRect::UpdateScrollbars() {
-    Bounds view = ViewBounds(), c = ContentBounds();
+    const View now = ViewNow();
+    const Bounds view = now.bounds, c = ContentBounds(now);
     if (Scrollbar* h = horizontalScrollbar.get()) {
         h->SetSize(c.size().x > 0 ? Mathf::Clamp01(view.size().x / c.size().x) : 1);
         h->SetValueWithoutNotify(horizontalNormalizedPosition());
@@ -223,8 +234,9 @@ void ScrollRect::Update() {
     if (!c) return;
     float dt = Time::unscaledDeltaTime;
     // Worked out once a frame unless the content moves below: most frames it rests.
-    Bounds bounds = ContentBounds();
-    Vector2 offset = OffsetOf(bounds, {});
+    const View view = ViewNow();
+    Bounds bounds = ContentBounds(view);
+    Vector2 offset = OffsetOf(bounds, {}, view.bounds);
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity != Vector2{})) {
         Vector2 position = c->anchoredPosition;
         for (int axis = 0; axis < 2; ++axis) {
@@ -247,9 +259,10 @@ void ScrollRect::Update() {
                 speed = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += OffsetOf(bounds, position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            position += OffsetOf(bounds, position - c->anchoredPosition, view.bounds);
         SetContentAnchoredPosition(position);
-        bounds = ContentBounds();
+        bounds = ContentBounds(view);
     }
     if (dragging_ && inertia && dt > 0 && hasPrev_) {
         Vector2 fresh = (c->anchoredPosition - prevPosition_) / dt;

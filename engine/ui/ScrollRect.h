@@ -65,10 +65,19 @@ private:
         Vector2 min, max;
         Vector2 size() const { return max - min; }
     };
+    // The viewport as the content is measured against it: its bounds and the way into its space
+    // (neither changes while only the content moves).
+    struct View {
+        Bounds bounds;
+        Matrix4x4 toView;
+    };
+    View ViewNow() const;
     Bounds ViewBounds() const;     // in the viewport's space
     Bounds ContentBounds() const;  // in the viewport's space, grown to the viewport's size around the pivot
+    Bounds ContentBounds(const View& view) const;
     Vector2 CalculateOffset(Vector2 delta) const;  // what brings the content moved by delta back inside
-    Vector2 OffsetOf(const Bounds& content, Vector2 delta) const;  // the same for content of these bounds
+    // The same for content of these bounds, in a viewport of these bounds.
+    Vector2 OffsetOf(const Bounds& content, Vector2 delta, const Bounds& view) const;
     void SetNormalizedAxis(float value, bool horizontalAxis);
     float NormalizedAxis(bool horizontalAxis) const;
     void UpdateScrollbars();
