@@ -92,10 +92,33 @@ float StanceWorth(const std::string& name, const RoundView& v) {
     return 0;
 }
 
+// What a hand card does on paper, looked up once a plan rather than once an order tried.
+struct Paper {
+    CardSense sense;
+    float stance = 0;  // StanceWorth
+    bool cracksShield = false, makesFragile = false, stuns = false, strikesWithWounds = false,
+         guardsWithWounds = false;
+};
+
+std::vector<Paper> OnPaper(const RoundView& v) {
+    std::vector<Paper> out;
+    for (const HandCard& card : v.hand) {
+        const CardSense* known = SenseOf(card.name);
+        Paper p{.sense = known ? *known : Guess(card), .stance = StanceWorth(card.name, v)};
+        p.cracksShield = card.name == "B_015";
+        p.makesFragile = card.name == "B_016" || card.name == "B_033";
+        p.stuns = card.name == "B_002";
+        p.strikesWithWounds = card.name == "B_024";
+        p.guardsWithWounds = card.name == "B_031";
+        out.push_back(p);
+    }
+    return out;
+}
+
 // A round played out on paper: each side's front card paid a point a tick, a card acting on the tick
 // its last point is paid; a guard finishing on the tick of a strike meets it (its aimed shield), an
 // attack finishing on the tick of a monster's skill gives that skill its stronger form.
-float Score(const RoundView& v, const std::vector<size_t>& order) {
+float Score(const RoundView& v, const std::vector<Paper>& paper, const std::vector<size_t>& order) {
     float monsterHealth = v.monster.health, monsterShield = v.monster.shield;
     float playerShield = v.player.shield, lost = 0, dealt = 0, extras = 0;
     bool fragile = v.monsterFragile, killed = false;
@@ -122,8 +145,8 @@ float Score(const RoundView& v, const std::vector<size_t>& order) {
     for (size_t i : order) {
         const HandCard& card = v.hand[i];
         tick += card.cost;
-        const CardSense* known = SenseOf(card.name);
-        const CardSense s = known ? *known : Guess(card);
+        const Paper& p = paper[i];
+        const CardSense& s = p.sense;
         const float late = tick > 6 ? 0.5f : 1.0f;  // paid into the next round
         const bool meetsStrike = tick <= 6 && nextMonster < v.monsterQueue.size() && monsterTicks[nextMonster] == tick &&
                                  v.monsterQueue[nextMonster].attack;
@@ -142,18 +165,18 @@ float Score(const RoundView& v, const std::vector<size_t>& order) {
             monsterHealth -= through;
             if (monsterHealth <= 0) killed = true, killTick = tick;
         }
-        if (card.name == "B_015") {  // cracks the whole shield
+        if (p.cracksShield) {  // cracks the whole shield
             dealt += late * 0.8f * monsterShield;
             monsterShield = 0;
         }
-        if (card.name == "B_016" || card.name == "B_033") fragile = true;
-        if (card.name == "B_002")
+        if (p.makesFragile) fragile = true;
+        if (p.stuns)
             for (size_t k = nextMonster; k < monsterTicks.size(); ++k) monsterTicks[k] += 2;
-        if (card.name == "B_024") dealt += late * (v.player.maxHealth - v.player.health) / 3.0f;
-        if (card.name == "B_031") playerShield += v.player.maxHealth - v.player.health - lost;
+        if (p.strikesWithWounds) dealt += late * (v.player.maxHealth - v.player.health) / 3.0f;
+        if (p.guardsWithWounds) playerShield += v.player.maxHealth - v.player.health - lost;
         if (meetsSkill && card.attack) extras -= 3;  // the monster's skill meets it in its stronger form
         lost += s.selfHarm;
-        extras += late * (s.extra + StanceWorth(card.name, v));
+        extras += late * (s.extra + p.stance);
         monsterActsUntil(tick, true);
     }
     monsterActsUntil(7, false);
@@ -175,21 +198,32 @@ std::vector<size_t> PlanRound(const RoundView& view) {
     for (size_t i = 0; i < view.hand.size(); ++i)
         if (view.hand[i].cost == 0 && !view.hand[i].omen) plan.push_back(i);
     std::vector<size_t> best, current;
-    float bestScore = Score(view, {});
+    const std::vector<Paper> paper = OnPaper(view);
+    float bestScore = Score(view, paper, {});
     std::vector<bool> used(view.hand.size(), false);
+    // Each card by the first card of its name, so copies are known without comparing names.
+    std::vector<size_t> firstOfName(view.hand.size());
+    for (size_t i = 0; i < view.hand.size(); ++i) {
+        firstOfName[i] = i;
+        for (size_t j = 0; j < i; ++j)
+            if (view.hand[j].name == view.hand[i].name) {
+                firstOfName[i] = j;
+                break;
+            }
+    }
     // Every order of the cards the budget takes (a card is taken while the queued points are below
     // the budget, so the last one may run into the next round); copies of a card are tried once.
     std::function<void(int)> grow = [&](int power) {
         if (power >= view.budget) return;
-        std::vector<std::string> tried;
+        std::vector<size_t> tried;  // by firstOfName
         for (size_t i = 0; i < view.hand.size(); ++i) {
             const HandCard& c = view.hand[i];
             if (used[i] || c.cost <= 0) continue;
-            if (std::find(tried.begin(), tried.end(), c.name) != tried.end()) continue;
-            tried.push_back(c.name);
+            if (std::find(tried.begin(), tried.end(), firstOfName[i]) != tried.end()) continue;
+            tried.push_back(firstOfName[i]);
             used[i] = true;
             current.push_back(i);
-            const float s = Score(view, current);
+            const float s = Score(view, paper, current);
             if (s > bestScore) bestScore = s, best = current;
             grow(power + c.cost);
             current.pop_back();
