@@ -325,11 +325,13 @@ void RunPlayer::PlanThisRound(Monster* monster) {
 }
 
 bool RunPlayer::InBattle() {
-    Main* main = engine::World::Current().FindObjectOfType<Main>();
+    if (!Active(main_)) main_ = engine::World::Current().FindObjectOfType<Main>();
+    Main* main = main_.get();
     GamePanel* screen = main ? main->gamePanel.get() : nullptr;
     if (!screen || !Active(screen->gameObject())) return false;
 
-    if (auto* over = engine::World::Current().FindObjectOfType<OneRoundOverPanel>(); over && Active(over->gameObject())) {
+    engine::GameObject* overObject = screen->oneRoundOverPanel.get();  // the fight's end, once shown
+    if (auto* over = overObject ? overObject->GetComponent<OneRoundOverPanel>() : nullptr; over && Active(over->gameObject())) {
         if (auto* reward = over->chooseCardPanel.get(); reward && Active(reward->gameObject())) {
             // The card that fits the deck, or none when none is worth a place.
             std::vector<std::string> offered;

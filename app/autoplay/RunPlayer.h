@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 }
 class BaseCard;
+class Main;
 class Monster;
 
 namespace autoplay {
@@ -87,6 +88,7 @@ private:
     int looksAtPlanning_ = 0;
     int tappedRound_ = -1;
     engine::Ref<engine::Behaviour> tappedScreen_;
+    engine::Ref<Main> main_;  // the battle scene's Main, found again once it is gone
     double seconds_ = 0;
     std::string seedName_;
     std::string lastAction_;
