@@ -11,6 +11,7 @@ namespace engine {
 
 class Behaviour : public Component {
 public:
+    Behaviour* asBehaviour() final { return this; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -22,6 +23,10 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
+    // This component as a behaviour, or null: what a dynamic_cast would say, for less (the world asks
+    // it of every component it wakes, activates and destroys).
+    virtual Behaviour* asBehaviour() { return nullptr; }
+
 protected:
     Component() = default;
 
@@ -30,5 +35,7 @@ private:
     friend class World;
     GameObject* gameObject_ = nullptr;
 };
+
+inline Behaviour* AsBehaviour(Component* c) { return c ? c->asBehaviour() : nullptr; }
 
 }  // namespace engine

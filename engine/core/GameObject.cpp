@@ -33,7 +33,7 @@ void GameObject::RefreshActive(bool wakeBehaviours) {
         if (go->activeInHierarchy_ != now) continue;  // an earlier call here changed it back and dealt with it
         // Index loops: a lifecycle call may add components or children.
         for (size_t i = 0; i < go->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+            if (auto* b = AsBehaviour(go->components_[i].get())) {
                 if (now) world.Wake(b);
                 else world.Disable(b);
             }
@@ -61,7 +61,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     World::Current().Reshaped();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = AsBehaviour(raw)) {
         World& world = World::Current();
         world.RegisterBehaviour(b);
         if (!world.building()) world.Wake(b);

@@ -154,7 +154,7 @@ void World::EndBuild(GameObject* root) {
         stack.pop_back();
         if (!go->activeInHierarchy()) continue;
         for (size_t i = 0; i < go->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Wake(b);
+            if (auto* b = AsBehaviour(go->components_[i].get())) Wake(b);
         auto& kids = go->transform_->children();
         for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i]->gameObject());
     }
@@ -185,7 +185,7 @@ void World::DestroyTree(GameObject* go) {
     go->pendingDestroy_ = true;
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = AsBehaviour(c)) {
             if (b->on_) {
                 b->on_ = false;
                 b->OnDisable();
@@ -207,7 +207,7 @@ void World::DestroyNow(Object* target) {
         return;
     }
     auto* c = static_cast<Component*>(target);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         if (b->on_) {
             b->on_ = false;
             b->OnDisable();

@@ -127,7 +127,7 @@ std::vector<Ref<Behaviour>> HandlersOn(GameObject* go) {
     std::vector<Ref<Behaviour>> out;
     if (!go || !go->activeInHierarchy()) return out;
     for (auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = AsBehaviour(c.get());
         if (!b || !b->isActiveAndEnabled()) continue;
         if (auto* h = dynamic_cast<H*>(b); h && h->HandlesEvent(H::kEvent)) out.emplace_back(b);
     }
@@ -138,7 +138,7 @@ template <class H>
 bool CanHandle(GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = AsBehaviour(c.get());
         if (!b || !b->isActiveAndEnabled()) continue;
         if (auto* h = dynamic_cast<H*>(b); h && h->HandlesEvent(H::kEvent)) return true;
     }
