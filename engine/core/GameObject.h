@@ -117,6 +117,12 @@ public:
             if (auto* t = detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
+    // The first component that is a T and passes `pred`, without making a list.
+    template <class T, class Pred> T* FindComponent(Pred pred) const {
+        for (auto& c : components_)
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && pred(*t)) return t;
+        return nullptr;
+    }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)

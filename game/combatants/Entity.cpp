@@ -559,9 +559,8 @@ int Entity::BuffLevel(const std::string& buffName) const {
 }
 
 BaseBuff* Entity::FindBuffBehaviour(const std::string& buffName) const {
-    for (BaseBuff* buff : gameObject()->GetComponents<BaseBuff>())
-        if (buff->buffName == buffName && !buff->IsPendingDestroy()) return buff;
-    return nullptr;
+    return gameObject()->FindComponent<BaseBuff>(
+        [&](const BaseBuff& buff) { return buff.buffName == buffName && !buff.IsPendingDestroy(); });
 }
 
 void Entity::AddOrIncreaseBuff(const std::string& buffName, int level) {

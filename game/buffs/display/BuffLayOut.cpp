@@ -1,6 +1,8 @@
 #include "game/buffs/display/BuffLayOut.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <iterator>
 
 #include "engine/core/Debug.h"
@@ -151,6 +153,11 @@ void BuffLayOut::LayOut() {
         auto* ui = rect->gameObject()->GetComponent<BuffUI>();
         if (!ui || !ui->text) continue;
         auto shown = buffDic.find(rect->gameObject()->name);
-        if (shown != buffDic.end()) ui->text->text = "x" + std::to_string(shown->second);
+        if (shown == buffDic.end()) continue;
+        // Refreshed every fixed step: the label is only written when its count changed.
+        char label[16] = {'x'};
+        const auto end = std::to_chars(label + 1, label + sizeof label, shown->second).ptr;
+        if (ui->text->text != std::string_view(label, static_cast<size_t>(end - label)))
+            ui->text->text.assign(label, end);
     }
 }
