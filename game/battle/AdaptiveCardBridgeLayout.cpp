@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -31,7 +33,7 @@ namespace {
 constexpr float kSpreadSeconds = 1;
 
 void Place(engine::Transform* t, float x, float y) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
+    if (auto* rect = engine::AsRect(t)) {
         rect->anchoredPosition = {x, y};
         rect->localZ = 0;
     } else {
@@ -42,6 +44,16 @@ void Place(engine::Transform* t, float x, float y) {
 // Canvas pixels kept free between a hovered card and the screen's edge.
 constexpr float kScreenMargin = 8;
 
+// A card's turn in the arch: the hand lays itself out every fixed step, through a handful of angles.
+engine::Quaternion Turn(float degrees) {
+    static std::vector<std::pair<float, engine::Quaternion>> known;
+    for (const auto& [angle, turn] : known)
+        if (angle == degrees) return turn;
+    if (known.size() >= 64) known.clear();
+    known.emplace_back(degrees, engine::Quaternion::Euler({0, 0, degrees}));
+    return known.back().second;
+}
+
 // A card at its place in the arch, turned by angle (none: left as it is). The card looked at stands
 // upright instead and rises until the whole of it is on the screen.
 void Lay(BaseCard* card, engine::Vector2 at, std::optional<float> angle) {
@@ -49,11 +61,11 @@ void Lay(BaseCard* card, engine::Vector2 at, std::optional<float> angle) {
     const auto* pointer = card->GetComponent<CardClickHandler>();
     const bool hovered = pointer && pointer->IsHovered();
     if (hovered) angle = 0;
-    if (angle) t->localRotation = engine::Quaternion::Euler({0, 0, *angle});
+    if (angle) t->localRotation = Turn(*angle);
     Place(t, at.x, at.y);
     if (!hovered) return;
     const engine::Vector2 move =
-        engine::RectTransformUtility::OffsetIntoScreen(dynamic_cast<engine::RectTransform*>(t), kScreenMargin);
+        engine::RectTransformUtility::OffsetIntoScreen(engine::AsRect(t), kScreenMargin);
     Place(t, at.x + move.x, at.y + move.y);
 }
 
@@ -100,16 +112,12 @@ engine::Routine AdaptiveCardBridgeLayout::Spread() {
 
 std::vector<BaseCard*> AdaptiveCardBridgeLayout::GetAvailableCards() {
     auto& hand = CardManager::Instance().playerOwnedCards;
-    std::vector<engine::Ref<BaseCard>> kept;
     std::vector<BaseCard*> available;
-    kept.reserve(hand.size());
     available.reserve(hand.size());
-    for (const engine::Ref<BaseCard>& card : hand) {
-        if (!card || card->isSelected) continue;
-        kept.push_back(card);
-        available.push_back(card.get());
-    }
-    hand = std::move(kept);
+    auto gone = [](const engine::Ref<BaseCard>& card) { return !card || card->isSelected; };
+    for (const engine::Ref<BaseCard>& card : hand)
+        if (!gone(card)) available.push_back(card.get());
+    if (available.size() != hand.size()) std::erase_if(hand, gone);  // the hand keeps only what it shows
     return available;
 }
 
