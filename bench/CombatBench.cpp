@@ -22,10 +22,10 @@ void PlayerHits(benchmark::State& state, bool withNumbers) {
     GameDataMgr::GetInstance().SetInitialHp(80);
     engine::GameObject::Create("Canvas");
     auto* playerObj = engine::GameObject::Create("Player");
-    playerObj->tag = "Player";
+    playerObj->SetTag("Player");
     auto* player = playerObj->AddComponent<Player>();
     auto* monsterObj = engine::GameObject::Create("Monster");
-    monsterObj->tag = "Enemy";
+    monsterObj->SetTag("Enemy");
     auto* monster = monsterObj->AddComponent<Entity>();
     monster->maxHealth = 1 << 30;
     w.Step(1);

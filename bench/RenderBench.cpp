@@ -36,7 +36,7 @@ std::shared_ptr<engine::Sprite> Frame() {
 void BM_BuildRenderListOf500ObjectCanvas(benchmark::State& state) {
     testing_support::HeadlessWorld w;
     auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    cam->gameObject()->tag = "MainCamera";
+    cam->gameObject()->SetTag("MainCamera");
     auto* canvasRt = engine::GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
     canvasRt->gameObject()->AddComponent<engine::Canvas>();
     const auto sprite = Frame();
@@ -64,7 +64,7 @@ BENCHMARK(BM_BuildRenderListOf500ObjectCanvas);
 void BM_BuildRenderListOf500SpritesAnd100Lines(benchmark::State& state) {
     testing_support::HeadlessWorld w;
     auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    cam->gameObject()->tag = "MainCamera";
+    cam->gameObject()->SetTag("MainCamera");
     const auto sprite = Frame();
     for (int i = 0; i < 500; ++i) {
         auto* sr = engine::GameObject::Create("Sprite")->AddComponent<engine::SpriteRenderer>();

@@ -112,16 +112,45 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    if (World* world = World::TryCurrent()) world->Reshaped();
+}
+
 GameObject* GameObject::FindWithTag(std::string_view t) {
-    for (GameObject* go : World::Current().objects())
-        if (Findable(go) && go->tag == t) return go;
-    return nullptr;
+    // The answer for each tag asked about is kept until the world changes shape (an object made,
+    // destroyed, switched, given a component or a tag): combatants are looked up by tag many times a
+    // frame.
+    struct Kept {
+        std::string tag;
+        World::Stamp stamp;
+        GameObject* found;
+    };
+    static std::vector<Kept> kept;
+    World& world = World::Current();
+    const World::Stamp now = world.stamp();
+    auto it = std::find_if(kept.begin(), kept.end(), [t](const Kept& k) { return k.tag == t; });
+    if (it != kept.end() && it->stamp == now) return it->found;
+    GameObject* found = nullptr;
+    for (GameObject* go : world.objects())
+        if (Findable(go) && go->tag_ == t) {
+            found = go;
+            break;
+        }
+    if (it == kept.end()) {
+        if (kept.size() >= 16) kept.erase(kept.begin());
+        kept.push_back({std::string(t), now, found});
+    } else {
+        it->stamp = now;
+        it->found = found;
+    }
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
     std::vector<GameObject*> out;
     for (GameObject* go : World::Current().objects())
-        if (Findable(go) && go->tag == t) out.push_back(go);
+        if (Findable(go) && go->tag() == t) out.push_back(go);
     return out;
 }
 

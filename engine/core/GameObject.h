@@ -84,7 +84,8 @@ T* ComponentAs(Component* c) {
 class GameObject final : public Object {
 public:
     std::string name;
-    std::string tag = "Untagged";
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag);  // finds by tag see the change at once
 
     // A new active root object in the current world. The transform kind may be replaced before the
     // first component is added (layout rectangles do this).
@@ -95,7 +96,7 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
 
     // --- components ---
     template <class T, class... Args>
@@ -152,6 +153,7 @@ private:
     void RemoveComponent(Component* c);
 
     Transform* transform_ = nullptr;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -87,16 +87,16 @@ public:
     // (de)activated or given a component, since nothing else changes it.
     template <class T> T* FindObjectOfType() const {
         struct Kept {
-            uint64_t world = 0, shape = 0;
+            Stamp stamp;
             T* found = nullptr;
         };
         static Kept kept;
-        if (kept.world == serial_ && kept.shape == shape_) return kept.found;
+        if (kept.stamp == stamp()) return kept.found;
         T* found = nullptr;
         for (GameObject* go : objects_)
             if (go->activeInHierarchy() && !go->IsPendingDestroy())
                 if ((found = go->GetComponent<T>())) break;
-        kept = {serial_, shape_, found};
+        kept = {stamp(), found};
         return found;
     }
     template <class T> std::vector<T*> FindObjectsOfTypeAll() const {
@@ -120,8 +120,14 @@ public:
     const std::string& activeSceneName() const { return activeScene_; }
     int64_t frame() const { return frame_; }
     // Counts the changes of what the finds see: objects made, destroyed or freed, components added
-    // or removed, active states changed.
+    // or removed, active states or tags changed.
     void Reshaped() { ++shape_; }
+    // Which world, in which shape: a find's answer holds while this stays the same.
+    struct Stamp {
+        uint64_t world = 0, shape = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp() const { return {serial_, shape_}; }
 
 private:
     friend class GameObject;

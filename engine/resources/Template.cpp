@@ -14,7 +14,7 @@ namespace {
 
 void Configure(const Template& tpl, size_t index, GameObject* go, std::vector<std::pair<Component*, const std::vector<FieldSetting>*>>& toFill) {
     const TemplateNode& node = tpl.nodes()[index];
-    go->tag = node.tag;
+    go->SetTag(node.tag);
     if (node.rectType) {
         std::unique_ptr<Component> rect = node.rectType->create();
         go->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(rect.release())));

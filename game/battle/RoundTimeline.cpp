@@ -91,7 +91,7 @@ T* SameKindOn(const T& like, const std::string& name, const std::string& tag) {
     const engine::ComponentType* type = engine::ComponentRegistry::Find(std::type_index(typeid(like)));
     if (!type || !type->create) return nullptr;
     engine::GameObject* obj = engine::GameObject::Create(name);
-    obj->tag = tag;
+    obj->SetTag(tag);
     return dynamic_cast<T*>(obj->AddComponent(type->create()));
 }
 
@@ -315,7 +315,7 @@ Pass PlayAhead(const Original& o, engine::Random::End end) {
     std::vector<std::pair<const BaseCard*, BaseCard*>> cards;
     for (const auto* queue : {&o.playerQueue, &o.monsterQueue})
         for (BaseCard* original : *queue) {
-            BaseCard* copy = SameKindOn(*original, original->gameObject()->name, original->gameObject()->tag);
+            BaseCard* copy = SameKindOn(*original, original->gameObject()->name, original->gameObject()->tag());
             cards.emplace_back(original, copy);
         }
     ahead.Step(0);  // every start runs; then the originals' state goes over what the starts set

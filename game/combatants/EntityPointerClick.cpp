@@ -14,7 +14,7 @@ void EntityPointerClick::OnPointerClick(engine::PointerEventData& eventData) {
     auto* entity = hit->GetComponentInParent<Entity>();
     if (!entity) return;
     const engine::GameObject* owner = entity->gameObject();
-    const bool isPlayer = owner->tag == "Player" || owner->name.find("Player") != std::string::npos;
-    const bool isMonster = owner->tag == "Enemy" || owner->name.find("Monster") != std::string::npos;
+    const bool isPlayer = owner->tag() == "Player" || owner->name.find("Player") != std::string::npos;
+    const bool isMonster = owner->tag() == "Enemy" || owner->name.find("Monster") != std::string::npos;
     if (isPlayer || isMonster) entity->ToggleBuffPanel();
 }

@@ -196,10 +196,10 @@ TEST_F(Lifecycle, FindSkipsInactiveAndDyingObjects) {
     auto* a = GameObject::Create("Canvas");
     auto* content = GameObject::Create("Content", a->transform());
     auto* hidden = GameObject::Create("Hidden");
-    hidden->tag = "Enemy";
+    hidden->SetTag("Enemy");
     hidden->SetActive(false);
     auto* enemy = GameObject::Create("M_N_1(Clone)");
-    enemy->tag = "Enemy";
+    enemy->SetTag("Enemy");
 
     EXPECT_EQ(GameObject::Find("Canvas/Content"), content);
     EXPECT_EQ(GameObject::Find("Content"), content);
@@ -208,6 +208,20 @@ TEST_F(Lifecycle, FindSkipsInactiveAndDyingObjects) {
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), enemy);
     Destroy(enemy);
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+    // A kept answer gives way to whatever changes it: a tag given, an object shown, a new object.
+    content->SetTag("Enemy");
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), content);
+    hidden->SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), content) << "the first in creation order";
+    content->SetTag("Untagged");
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), hidden);
+    a->SetActive(false);
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+    auto* later = GameObject::Create("M_N_2(Clone)");
+    later->SetTag("Enemy");
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), later);
+    a->SetActive(true);
     EXPECT_EQ(a->transform()->Find("Content"), content->transform());
     EXPECT_EQ(a->transform()->Find("Nope/Content"), nullptr);
 }

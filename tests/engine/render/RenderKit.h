@@ -19,7 +19,7 @@ namespace render_kit {
 
 inline engine::Camera* MainCamera(engine::Vector3 at = {0, 0, -10}, float size = 5) {
     auto* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
+    go->SetTag("MainCamera");
     go->transform()->SetPosition(at);
     auto* cam = go->AddComponent<engine::Camera>();
     cam->orthographicSize = size;

@@ -120,7 +120,7 @@ TEST_F(TemplateTest, CopiesAreNamedCloneAndKeepTheirShape) {
     GameObject* box = Make("Prefabs/Box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->name, "Box(Clone)");
-    EXPECT_EQ(box->tag, "Enemy");
+    EXPECT_EQ(box->tag(), "Enemy");
     EXPECT_EQ(box->transform()->localPosition(), (engine::Vector3{1, 2, 0}));
     EXPECT_NEAR(box->transform()->localEulerAngles().z, 90, 1e-3);
     EXPECT_EQ(box->transform()->localScale, (engine::Vector3{2, 3, 1}));
@@ -162,7 +162,7 @@ TEST_F(TemplateTest, BaseWithOverridesByChildPath) {
     GameObject* card = Make("Prefabs/Card/A_001");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->name, "A_001(Clone)");
-    EXPECT_EQ(card->tag, "Card");
+    EXPECT_EQ(card->tag(), "Card");
     auto probes = card->GetComponents<TplProbe>();
     ASSERT_EQ(probes.size(), 1u) << "a component of the base's type merges";
     EXPECT_EQ(probes[0]->cost, 3);

@@ -107,10 +107,10 @@ protected:
     void BuildScene(float enemyHealth = 60) {
         canvas = engine::GameObject::Create("Canvas");
         auto* playerObject = engine::GameObject::Create("Player", canvas->transform());
-        playerObject->tag = "Player";
+        playerObject->SetTag("Player");
         player = playerObject->AddComponent<Player>();
         auto* enemyObject = engine::GameObject::Create("Enemy", canvas->transform());
-        enemyObject->tag = "Enemy";
+        enemyObject->SetTag("Enemy");
         enemy = enemyObject->AddComponent<Entity>();
         enemy->maxHealth = static_cast<int>(enemyHealth);
         enemy->SetCurHealth(enemyHealth);

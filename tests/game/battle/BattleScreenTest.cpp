@@ -159,7 +159,7 @@ TEST_F(BattleScreen, ARoundPlayedByClicksShowsEveryNumberOverItsCombatantAndNoCa
             const Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
             for (auto* side : {player->gameObject(), enemy}) {
                 const Vector2 c = sp::CentreOf(side);
-                if (std::fabs(at.x - c.x) < 60 && std::fabs(at.y - c.y) < 60) sides.insert(side->tag);
+                if (std::fabs(at.x - c.x) < 60 && std::fabs(at.y - c.y) < 60) sides.insert(side->tag());
             }
         }
         for (BaseCard* card : w().world().FindObjectsOfTypeAll<BaseCard>()) {
@@ -214,7 +214,7 @@ TEST_F(BattleScreen, TheBuffPanelIsOpaqueAboveTheBattleOnTheScreenAndSaysWhenThe
     player->AddOrIncreaseBuff("buff_power", 2);
     w().Play(0.1);
     for (Entity* side : {entity, player}) {
-        SCOPED_TRACE(side->gameObject()->tag);
+        SCOPED_TRACE(side->gameObject()->tag());
         engine::GameObject* panel = side->buffPanelInstance.get();
         EXPECT_TRUE(OnScreen(ScreenRectOf(panel)));
         EXPECT_TRUE(PaintedAbove(panel, screen));

@@ -54,10 +54,10 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         auto* playerObject = engine::GameObject::Create("Player", canvas->transform());
-        playerObject->tag = "Player";
+        playerObject->SetTag("Player");
         player = playerObject->AddComponent<Player>();
         auto* enemyObject = engine::GameObject::Create("Enemy", canvas->transform());
-        enemyObject->tag = "Enemy";
+        enemyObject->SetTag("Enemy");
         enemy = enemyObject->AddComponent<Entity>();
         enemy->maxHealth = 60;
         enemy->SetCurHealth(60);

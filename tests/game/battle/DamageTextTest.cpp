@@ -27,7 +27,7 @@ struct Numbers : ::testing::Test {
         canvas->ReplaceTransform(std::make_unique<engine::RectTransform>());
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-        eye->tag = "MainCamera";
+        eye->SetTag("MainCamera");
         eye->AddComponent<engine::Camera>();
     }
     DamageText* Make() {

@@ -344,7 +344,7 @@ TEST_F(MonsterCards, EveryMonsterTemplateLoadsAndBuildsItsGroups) {
         EXPECT_EQ(m->isRandom, c.isRandom);
         EXPECT_EQ(static_cast<int>(m->cardGroups.size()), m->cardNum);
         EXPECT_NE(m->healthBar, nullptr);
-        EXPECT_EQ(m->gameObject()->tag, "Enemy");
+        EXPECT_EQ(m->gameObject()->tag(), "Enemy");
         for (const auto& [buff, level] : c.starting) EXPECT_EQ(Stack(m, buff), level) << buff;
         // Every group holds the family's own cards and fits one round of six ticks.
         for (const CardGroup& group : m->cardGroups) {

@@ -209,7 +209,7 @@ TEST_F(NormalCardEffects, FangStancesAlternateThroughTheHand) {
 TEST_F(NormalCardEffects, HeavyStrikePushesTwoStunsToTheHeadOfTheMonsterQueue) {
     Player* player = MakePlayer();
     auto* obj = engine::GameObject::Create("M_N_1");
-    obj->tag = "Enemy";
+    obj->SetTag("Enemy");
     auto* monster = obj->AddComponent<Monster>();
     monster->maxHealth = 50;
     auto* queued = engine::GameObject::Create("M_N_101_001");

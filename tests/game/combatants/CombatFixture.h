@@ -41,7 +41,7 @@ protected:
     // A plain combatant standing in for a monster.
     Entity* MakeMonster(float health = 50, int maxHealth = 50, const char* tag = "Enemy") {
         auto* obj = engine::GameObject::Create("Monster");
-        obj->tag = tag;
+        obj->SetTag(tag);
         auto* e = obj->AddComponent<Entity>();
         e->maxHealth = maxHealth;
         e->SetCurHealth(health);
@@ -51,7 +51,7 @@ protected:
     // The player after its first frame (its health comes from the run store when it starts).
     Player* MakePlayer() {
         auto* obj = engine::GameObject::Create("Player");
-        obj->tag = "Player";
+        obj->SetTag("Player");
         auto* p = obj->AddComponent<Player>();
         w.Step(1);
         return p;

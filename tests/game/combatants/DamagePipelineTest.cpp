@@ -196,7 +196,7 @@ TEST_F(DamagePipeline, ReactionsAfterAPlayersHit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto* obj = engine::GameObject::Create("P");
-        obj->tag = "Player";
+        obj->SetTag("Player");
         auto* player = obj->AddComponent<Striker>();
         player->maxHealth = 80;
         player->SetCurHealth(c.playerStart);
@@ -246,7 +246,7 @@ TEST_F(DamagePipeline, CoinsChangeHandsOnEitherSide) {
 TEST_F(DamagePipeline, MonsterHitIsHalvedByStrongAndCountedByPatience) {
     Player* player = MakePlayer();
     auto* obj = engine::GameObject::Create("M");
-    obj->tag = "Enemy";
+    obj->SetTag("Enemy");
     auto* monster = obj->AddComponent<Striker>();
     monster->maxHealth = 30;
     monster->SetCurHealth(30);
@@ -262,7 +262,7 @@ TEST_F(DamagePipeline, MonsterHitIsHalvedByStrongAndCountedByPatience) {
 TEST_F(DamagePipeline, MonsterHitAnnouncesTheCounterCardForADepressivePlayer) {
     Player* player = MakePlayer();
     auto* obj = engine::GameObject::Create("M");
-    obj->tag = "Enemy";
+    obj->SetTag("Enemy");
     auto* monster = obj->AddComponent<Striker>();
     monster->atkTarget = player->gameObject();
     int* counters = Count("添加一张反击卡到手牌区域");

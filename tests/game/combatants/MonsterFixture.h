@@ -95,7 +95,7 @@ protected:
           ] })");
         canvas = engine::GameObject::Create("Canvas");
         auto* playerObject = engine::GameObject::Create("Player", canvas->transform());
-        playerObject->tag = "Player";
+        playerObject->SetTag("Player");
         player = playerObject->AddComponent<Player>();
         clock = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
         main = engine::GameObject::Create("Main")->AddComponent<Main>();

@@ -336,7 +336,7 @@ TEST_F(MonsterTest, DispatchersApplyACardOnceWithItsFormAndPayAgingPerCard) {
     MonsterTemplate({.name = "Caster", .groups = {{}}, .minValue = 120, .maxValue = 121});
     canvas = engine::GameObject::Create("Canvas");
     auto* playerObject = engine::GameObject::Create("Player", canvas->transform());
-    playerObject->tag = "Player";
+    playerObject->SetTag("Player");
     player = playerObject->AddComponent<Player>();
 
     enum Path { Ordinary, Priority };
@@ -428,7 +428,7 @@ TEST_F(MonsterTest, ClickingACombatantTogglesItsBuffPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* obj = engine::GameObject::Create(c.name, canvas->transform());
-        obj->tag = c.tag;
+        obj->SetTag(c.tag);
         Entity* entity = c.hasEntity ? obj->AddComponent<Entity>() : nullptr;
         auto* area = engine::GameObject::Create("ClickArea", obj->transform());
         auto* click = area->AddComponent<EntityPointerClick>();

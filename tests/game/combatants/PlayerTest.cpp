@@ -121,7 +121,7 @@ TEST_F(PlayerCombatant, HealthComesFromTheRunStoreAndHealingStopsThere) {
     GameDataMgr::GetInstance().SetMaxHp(80);
     GameDataMgr::GetInstance().SetInitialHp(55);
     auto* obj = engine::GameObject::Create("Player");
-    obj->tag = "Player";
+    obj->SetTag("Player");
     auto* barObj = engine::GameObject::Create("HealthBar", obj->transform());
     auto* bar = barObj->AddComponent<engine::Slider>();
     auto* player = obj->AddComponent<Player>();
@@ -210,7 +210,7 @@ TEST_F(PlayerCombatant, TemplateInABattleCorner) {
     engine::Instantiate(effects);
     engine::GameObject* obj = engine::Instantiate(playerTpl, canvas->transform());
     ASSERT_NE(obj, nullptr);
-    EXPECT_EQ(obj->tag, "Player");
+    EXPECT_EQ(obj->tag(), "Player");
     auto* player = obj->GetComponent<Player>();
     ASSERT_NE(player, nullptr);
     Entity* monster = MakeMonster(30, 30);

@@ -153,7 +153,7 @@ TEST_F(MonsterGenerateMgrTest, RoomEndRecordsB026AtHalfHealthAndPaysConbleeding)
         data.SetMaxHp(81);
         data.SetInitialHp(81);
         auto* playerObject = engine::GameObject::Create("Player");
-        playerObject->tag = "Player";
+        playerObject->SetTag("Player");
         player = playerObject->AddComponent<Player>();
         w.Step(1);
         player->SetCurHealth(c.health);
