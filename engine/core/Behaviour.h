@@ -50,6 +50,7 @@ private:
     bool started_ = false;
     bool on_ = false;  // OnEnable ran without a matching OnDisable
     bool noUpdate_ = false, noFixedUpdate_ = false;
+    uint64_t serial_ = 0;  // registration order in its world
     int hosted_ = 0;   // live routines and delayed calls, so deactivation skips the scan when none
 };
 

@@ -112,9 +112,11 @@ std::vector<GameObject*> World::RootObjects() const {
 size_t World::objectCount() const { return objects_.size(); }
 
 void World::RegisterBehaviour(Behaviour* b) {
+    b->serial_ = ++nextSerial_;
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     updaters_.push_back(b);
+    updatersChanged_ = true;
     fixedUpdaters_.push_back(b);
 }
 
@@ -127,6 +129,7 @@ void World::Wake(Behaviour* b) {
     }
     if (b->enabled_ && !b->on_ && go->activeInHierarchy()) {
         b->on_ = true;
+        updatersChanged_ = true;
         if (!b->started_) startPending_ = true;
         b->OnEnable();
     }
@@ -244,9 +247,11 @@ void World::FinishDestruction() {
     // Everything whose life ended is now unreachable through refs; unlink and free it. Only the
     // lists something left are walked.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
-    if (behaviourDied_)
+    if (behaviourDied_) {
         for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_})
             std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
+        updatersChanged_ = true;
+    }
     behaviourDied_ = false;
     for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
         if (!dead(go)) std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); });
@@ -464,17 +469,41 @@ void World::RunFixedSteps(double scaledDt) {
     if (found) std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
 }
 
+void World::GatherLiveUpdaters() {
+    updatersChanged_ = false;
+    liveUpdaters_.clear();
+    for (Behaviour* b : updaters_)
+        if (b->on_) liveUpdaters_.push_back(b);
+}
+
 void World::RunUpdates() {
-    const size_t n = updaters_.size();
+    // What is made during the updates first updates next frame (it has not started anyway).
+    const uint64_t madeBefore = nextSerial_ + 1;
+    if (updatersChanged_) GatherLiveUpdaters();
     bool found = false;
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = updaters_[i];
+    for (size_t i = 0; i < liveUpdaters_.size();) {
+        Behaviour* b = liveUpdaters_[i];
+        if (b->serial_ >= madeBefore) break;
         if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
             b->Update();
             found |= b->noUpdate_;
         }
+        if (updatersChanged_) {
+            // Something switched on (or was made): gather again and go on after this one, so one
+            // switched on further along still updates this frame, as one earlier waits for the next.
+            const uint64_t at = b->serial_;
+            GatherLiveUpdaters();
+            i = static_cast<size_t>(std::upper_bound(liveUpdaters_.begin(), liveUpdaters_.end(), at,
+                                                     [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
+                                    liveUpdaters_.begin());
+            continue;
+        }
+        ++i;
     }
-    if (found) std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
+    if (found) {
+        std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
+        updatersChanged_ = true;
+    }
 }
 
 void World::ApplySceneLoad() {

@@ -165,6 +165,13 @@ private:
     // Subsets of behaviours_, in its order: those not started yet, and those whose Update or
     // FixedUpdate was not found empty.
     std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
+    // The updaters that were on when last gathered, in the same order: a frame visits these rather
+    // than every behaviour with an Update (most are switched off: pooled, hidden). Gathered again
+    // when one is made, switched on or freed, and at once when an Update switches one on.
+    std::vector<Behaviour*> liveUpdaters_;
+    bool updatersChanged_ = true;
+    uint64_t nextSerial_ = 0;
+    void GatherLiveUpdaters();
     bool startPending_ = false;  // some unstarted behaviour is on: RunStarts has work
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;

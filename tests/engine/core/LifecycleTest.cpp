@@ -82,6 +82,32 @@ TEST_F(Lifecycle, BehaviourCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"n.Start", "s.Update", "n.Update"}));
 }
 
+// An Update that switches others on or off: one further along still updates this frame, one earlier
+// waits for the next, one switched off is passed over at once.
+TEST_F(Lifecycle, AnUpdateSwitchingOthersOnAndOffTakesEffectWhereTheFrameHasGotTo) {
+    Recorder* early = Make("early");
+    Recorder* switcher = Make("switch");
+    Recorder* late = Make("late");
+    Recorder* gone = Make("gone");
+    w.Step();
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    w.Step();
+    calls.clear();
+    switcher->onUpdate = [&](Recorder&) {
+        early->SetEnabled(true);
+        late->SetEnabled(true);
+        gone->SetEnabled(false);
+        switcher->onUpdate = nullptr;
+    };
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"switch.Update", "early.OnEnable", "late.OnEnable", "gone.OnDisable",
+                                              "late.Update"}));
+    calls.clear();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "switch.Update", "late.Update"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectIsWokenOnFirstActivation) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
