@@ -116,8 +116,8 @@ void World::RegisterBehaviour(Behaviour* b) {
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     updaters_.push_back(b);
-    updatersChanged_ = true;
     fixedUpdaters_.push_back(b);
+    ++onChanges_;
 }
 
 void World::Wake(Behaviour* b) {
@@ -129,7 +129,7 @@ void World::Wake(Behaviour* b) {
     }
     if (b->enabled_ && !b->on_ && go->activeInHierarchy()) {
         b->on_ = true;
-        updatersChanged_ = true;
+        ++onChanges_;
         if (!b->started_) startPending_ = true;
         b->OnEnable();
     }
@@ -250,7 +250,7 @@ void World::FinishDestruction() {
     if (behaviourDied_) {
         for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_})
             std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
-        updatersChanged_ = true;
+        ++onChanges_;
     }
     behaviourDied_ = false;
     for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
@@ -447,6 +447,33 @@ void World::RunStarts() {
     });
 }
 
+template <class Visit>
+void World::RunPass(const std::vector<Behaviour*>& all, LivePass& pass, Visit visit) {
+    const uint64_t madeBefore = nextSerial_ + 1;  // what is made during the pass waits for the next
+    auto gather = [&] {
+        pass.live.clear();
+        for (Behaviour* b : all)
+            if (b->on_) pass.live.push_back(b);
+        pass.gatheredAt = onChanges_;
+    };
+    if (pass.gatheredAt != onChanges_) gather();
+    for (size_t i = 0; i < pass.live.size();) {
+        Behaviour* b = pass.live[i];
+        if (b->serial_ >= madeBefore) break;
+        visit(b);
+        if (pass.gatheredAt != onChanges_) {
+            // Gathered again, the pass goes on after this one.
+            const uint64_t at = b->serial_;
+            gather();
+            i = static_cast<size_t>(std::upper_bound(pass.live.begin(), pass.live.end(), at,
+                                                     [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
+                                    pass.live.begin());
+            continue;
+        }
+        ++i;
+    }
+}
+
 void World::RunFixedSteps(double scaledDt) {
     (void)scaledDt;
     const double step = Time::fixedDeltaTime;
@@ -456,53 +483,31 @@ void World::RunFixedSteps(double scaledDt) {
     while (fixedTime_ + step <= time_ + kTimeEpsilon) {
         fixedTime_ += step;
         Time::deltaTime = static_cast<float>(step);
-        const size_t n = fixedUpdaters_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = fixedUpdaters_[i];
+        RunPass(fixedUpdaters_, fixedPass_, [&found](Behaviour* b) {
             if (b->started_ && b->on_ && !b->gameObject()->pendingDestroy_) {
                 b->FixedUpdate();
                 found |= b->noFixedUpdate_;
             }
-        }
+        });
     }
     Time::deltaTime = frameDelta;
-    if (found) std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
-}
-
-void World::GatherLiveUpdaters() {
-    updatersChanged_ = false;
-    liveUpdaters_.clear();
-    for (Behaviour* b : updaters_)
-        if (b->on_) liveUpdaters_.push_back(b);
+    if (found) {
+        std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
+        ++onChanges_;
+    }
 }
 
 void World::RunUpdates() {
-    // What is made during the updates first updates next frame (it has not started anyway).
-    const uint64_t madeBefore = nextSerial_ + 1;
-    if (updatersChanged_) GatherLiveUpdaters();
     bool found = false;
-    for (size_t i = 0; i < liveUpdaters_.size();) {
-        Behaviour* b = liveUpdaters_[i];
-        if (b->serial_ >= madeBefore) break;
+    RunPass(updaters_, updatePass_, [&found](Behaviour* b) {
         if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
             b->Update();
             found |= b->noUpdate_;
         }
-        if (updatersChanged_) {
-            // Something switched on (or was made): gather again and go on after this one, so one
-            // switched on further along still updates this frame, as one earlier waits for the next.
-            const uint64_t at = b->serial_;
-            GatherLiveUpdaters();
-            i = static_cast<size_t>(std::upper_bound(liveUpdaters_.begin(), liveUpdaters_.end(), at,
-                                                     [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
-                                    liveUpdaters_.begin());
-            continue;
-        }
-        ++i;
-    }
+    });
     if (found) {
         std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
-        updatersChanged_ = true;
+        ++onChanges_;
     }
 }
 

@@ -165,13 +165,20 @@ private:
     // Subsets of behaviours_, in its order: those not started yet, and those whose Update or
     // FixedUpdate was not found empty.
     std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
-    // The updaters that were on when last gathered, in the same order: a frame visits these rather
-    // than every behaviour with an Update (most are switched off: pooled, hidden). Gathered again
-    // when one is made, switched on or freed, and at once when an Update switches one on.
-    std::vector<Behaviour*> liveUpdaters_;
-    bool updatersChanged_ = true;
-    uint64_t nextSerial_ = 0;
-    void GatherLiveUpdaters();
+    // Those of a list (updaters, fixed updaters) that were on when last gathered, in its order: a
+    // pass visits these rather than the whole list (most behaviours are switched off: pooled,
+    // hidden). Gathered again when a behaviour is made, switched on or freed (onChanges_ moves),
+    // and at once when one is switched on during the pass.
+    struct LivePass {
+        std::vector<Behaviour*> live;
+        uint64_t gatheredAt = UINT64_MAX;
+    };
+    LivePass updatePass_, fixedPass_;
+    uint64_t onChanges_ = 0;
+    uint64_t nextSerial_ = 0;  // behaviours registered so far
+    // Calls visit(b) for each behaviour of `all` that is on, in order, as a walk of the whole list
+    // would reach it: one switched on further along is visited, one made during the pass is not.
+    template <class Visit> void RunPass(const std::vector<Behaviour*>& all, LivePass& pass, Visit visit);
     bool startPending_ = false;  // some unstarted behaviour is on: RunStarts has work
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
