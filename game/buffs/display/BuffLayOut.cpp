@@ -69,9 +69,9 @@ void BuffLayOut::UpdateUI() {
 }
 
 void BuffLayOut::ShowLevelStack(const std::string& name, int level) {
-    const bool known = buffDic.count(name) != 0;
-    buffDic[name] = level;
-    if (!known) CreateIcon(name, kRowSpriteFolder + name);
+    const auto [shown, added] = buffDic.try_emplace(name, level);
+    shown->second = level;
+    if (added) CreateIcon(name, kRowSpriteFolder + name);
 }
 
 void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
@@ -79,9 +79,9 @@ void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
     if (!behaviour) return;
     int shown = behaviour->usefulTime;
     if (auto* force = dynamic_cast<Buff_Temporaryforce*>(behaviour)) shown = force->temporaryPower;
-    const bool known = buffDic.count(name) != 0;
-    buffDic[name] = shown;
-    if (!known) {
+    const auto [entry, added] = buffDic.try_emplace(name, shown);
+    entry->second = shown;
+    if (added) {
         engine::Debug::Log("获得了" + name + "BUFF,这里应该更新" + name + "UI");
         CreateIcon(name, kRowSpriteFolder + name);
     }
