@@ -116,7 +116,14 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-    SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(worldPosition) : worldPosition);
+    if (!parent_) {
+        SetLocalPosition(worldPosition);
+        return;
+    }
+    // One walk of the parent gives both its matrix and its rect.
+    Rect parentRect;
+    const Matrix4x4 toParent = parent_->WorldMatrix(&parentRect).Inverse();
+    SetLocalPositionIn(parent_->asRect() ? &parentRect : nullptr, toParent.MultiplyPoint(worldPosition));
 }
 
 Quaternion Transform::rotation() const {

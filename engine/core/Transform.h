@@ -19,6 +19,12 @@ public:
     // it from its anchors and anchored position.
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    // SetLocalPosition when the parent's rect is known already (*parentRect; null when the parent is
+    // no layout rectangle).
+    virtual void SetLocalPositionIn(const Rect* parentRect, Vector3 p) {
+        (void)parentRect;
+        localPosition_ = p;
+    }
 
     // --- hierarchy ---
     Transform* parent() const { return parent_; }

@@ -83,10 +83,15 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    localZ = p.z;
     Rect pr;
-    if (!ParentRect(pr) && HasScreenCanvas()) return;
-    anchoredPosition = Vector2{p.x, p.y} - AnchorReference(pr);
+    const bool hasParentRect = ParentRect(pr);
+    SetLocalPositionIn(hasParentRect ? &pr : nullptr, p);
+}
+
+void RectTransform::SetLocalPositionIn(const Rect* parentRect, Vector3 p) {
+    localZ = p.z;
+    if (!parentRect && HasScreenCanvas()) return;
+    anchoredPosition = Vector2{p.x, p.y} - AnchorReference(parentRect ? *parentRect : Rect{});
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Mul(sizeDelta, pivot); }

@@ -48,6 +48,7 @@ public:
 
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
+    void SetLocalPositionIn(const Rect* parentRect, Vector3 p) override;
 
     // True for the rectangle of a screen-space root canvas, which always covers the reference screen.
     bool drivenByCanvas() const;
