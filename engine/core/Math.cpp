@@ -12,8 +12,12 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(Vector3 d) {
-    // Applied z first, then x, then y: q = qy * qx * qz.
-    return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+    // Applied z first, then x, then y: q = qy * qx * qz. Most turns are about one axis: a turn of +0
+    // about a unit axis is the identity to the bit, so its trigonometry is spared.
+    auto about = [](float degrees, Vector3 axis) {
+        return degrees == 0 && !std::signbit(degrees) ? identity() : AngleAxis(degrees, axis);
+    };
+    return about(d.y, {0, 1, 0}) * about(d.x, {1, 0, 0}) * about(d.z, {0, 0, 1});
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {

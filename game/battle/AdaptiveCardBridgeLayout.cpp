@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <vector>
 #include <string>
 
@@ -44,16 +43,6 @@ void Place(engine::Transform* t, float x, float y) {
 // Canvas pixels kept free between a hovered card and the screen's edge.
 constexpr float kScreenMargin = 8;
 
-// A card's turn in the arch: the hand lays itself out every fixed step, through a handful of angles.
-engine::Quaternion Turn(float degrees) {
-    static std::vector<std::pair<float, engine::Quaternion>> known;
-    for (const auto& [angle, turn] : known)
-        if (angle == degrees) return turn;
-    if (known.size() >= 64) known.clear();
-    known.emplace_back(degrees, engine::Quaternion::Euler({0, 0, degrees}));
-    return known.back().second;
-}
-
 // A card at its place in the arch, turned by angle (none: left as it is). The card looked at stands
 // upright instead and rises until the whole of it is on the screen.
 void Lay(BaseCard* card, engine::Vector2 at, std::optional<float> angle) {
@@ -61,7 +50,7 @@ void Lay(BaseCard* card, engine::Vector2 at, std::optional<float> angle) {
     const auto* pointer = card->GetComponent<CardClickHandler>();
     const bool hovered = pointer && pointer->IsHovered();
     if (hovered) angle = 0;
-    if (angle) t->localRotation = Turn(*angle);
+    if (angle) t->localRotation = engine::Quaternion::Euler({0, 0, *angle});
     Place(t, at.x, at.y);
     if (!hovered) return;
     const engine::Vector2 move =

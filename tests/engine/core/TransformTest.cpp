@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -114,5 +116,19 @@ TEST(TransformTest, UnrotatedPlacementEqualsTheFullProduct) {
         for (int c = 0; c < 4; ++c)
             for (int row = 0; row < 4; ++row)
                 EXPECT_EQ(quick.m[c][row], full.m[c][row]) << "column " << c << " row " << row << " at " << l.t.x;
+    }
+}
+
+// A turn about one axis skips the other axes' trigonometry and still comes out to the bit (the sign
+// of a zero included) as the full product of the three turns.
+TEST(TransformTest, OneAxisEulerEqualsTheThreeTurnsToTheBit) {
+    const Vector3 turns[] = {{0, 0, 33.5f}, {0, 0, -12}, {0, 0, 0}, {-0.0f, 0, 7}, {0, -0.0f, -90}, {15, 0, 0}, {0, 200, 0}, {10, 20, 30}};
+    for (const Vector3& d : turns) {
+        const Quaternion full = Quaternion::AngleAxis(d.y, {0, 1, 0}) * Quaternion::AngleAxis(d.x, {1, 0, 0}) *
+                                Quaternion::AngleAxis(d.z, {0, 0, 1});
+        const Quaternion quick = Quaternion::Euler(d);
+        const float a[4] = {quick.x, quick.y, quick.z, quick.w}, b[4] = {full.x, full.y, full.z, full.w};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(b[i])) << "component " << i << " of " << d.x << " " << d.y << " " << d.z;
     }
 }
