@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -207,7 +206,7 @@ struct Pass {
 // belongs to the card whose dispatch came last (buff ticks belong to no card).
 class Recorder {
 public:
-    Recorder(Pass& pass, std::map<const BaseCard*, size_t>& index) : pass_(pass), index_(index) {
+    Recorder(Pass& pass, const std::vector<engine::Ref<BaseCard>>& copies) : pass_(pass), copies_(copies) {
         auto& events = EventCenterMgr::GetInstance();
         events.AddEventListener<BaseCard*>(EventName::CheckSameTimeCard, this, "forecast", [this](BaseCard* card) {
             if (auto at = Find(card)) pass_.cards[*at].tick = clock->count;
@@ -271,12 +270,15 @@ public:
     size_t players = 0;  // the first `players` cards are the player's
 
 private:
+    // By the card itself, not its address: a card made during the round (a stun dealt into a queue)
+    // may take the address of a copy already gone.
     std::optional<size_t> Find(const BaseCard* card) const {
-        auto it = index_.find(card);
-        return it == index_.end() ? std::nullopt : std::optional<size_t>(it->second);
+        for (size_t i = 0; i < copies_.size(); ++i)
+            if (card && copies_[i].get() == card) return i;
+        return std::nullopt;
     }
     Pass& pass_;
-    std::map<const BaseCard*, size_t>& index_;
+    const std::vector<engine::Ref<BaseCard>>& copies_;  // by the index of the card they copy
     Sides last_;
     std::optional<size_t> actor_;
     int buffTick_ = 0;  // the changes of no card belong to this tick's buffs
@@ -286,7 +288,7 @@ private:
 Pass PlayAhead(const Original& o, engine::Random::End end) {
     Pass pass;
     pass.cards.resize(o.playerQueue.size() + o.monsterQueue.size());
-    std::map<const BaseCard*, size_t> index;
+    std::vector<engine::Ref<BaseCard>> copies(pass.cards.size());
 
     ServicesAside aside;
     engine::Random::Extremes chance(end);
@@ -296,7 +298,7 @@ Pass PlayAhead(const Original& o, engine::Random::End end) {
     data.SetMoney(o.money);
 
     engine::World ahead{engine::World::Nested{}};
-    Recorder recorder(pass, index);
+    Recorder recorder(pass, copies);
     auto* clock = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     engine::GameObject::Create("HandleDuelManager")->AddComponent<HandleDuelManager>();
     // A monster's own start gives it the buffs of its kind; the copy takes the original's instead, so it
@@ -328,7 +330,7 @@ Pass PlayAhead(const Original& o, engine::Random::End end) {
         auto [original, copy] = cards[i];
         if (!copy) continue;
         CopyCardState(*original, *copy);
-        index[copy] = i;
+        copies[i] = copy;
         if (i < o.playerQueue.size()) queue.emplace_back(copy);
         else if (monsterAhead) monsterAhead->ownedCard.emplace_back(copy->gameObject());
     }

@@ -162,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                 m.AddOrIncreaseBuff(BuffName::blood, 1);
                 m.AddOrIncreaseBuff(BuffName::poisoning, 2);
             }},
+        Mix{"a stun deals two cards into the monster's queue after its first card has gone",
+            {{"Guard1", "Card_Normal_Skill_A_002", 1}, {"Stun3", "Card_Normal_Atk_B_002", 3}, {"Strike2", "Card_Normal_Atk_A_001", 2}},
+            {{"MHit3", "Card_Normal_Atk_A_001", 3}, {"MHit2", "Card_Normal_Atk_A_001", 2}},
+            60},
         Mix{"the monster falls on tick 2: its queue and the rest of the player's go unplayed",
             {{"Strike2", "Card_Normal_Atk_A_001", 2}, {"Strike3", "Card_Normal_Atk_A_001", 3}},
             {{"MHit4", "Card_Normal_Atk_A_001", 4}},
