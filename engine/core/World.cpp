@@ -271,6 +271,8 @@ void World::FinishDestruction() {
         t->children_.clear();
     }
     for (GameObject* go : freed) delete go;
+    // A find made by an OnDestroy above may have kept an object freed just now.
+    Reshaped();
 }
 
 // ---------------------------------------------------------------- routines and delayed calls

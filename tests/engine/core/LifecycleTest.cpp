@@ -252,6 +252,21 @@ TEST_F(Lifecycle, FindSkipsInactiveAndDyingObjects) {
     EXPECT_EQ(a->transform()->Find("Nope/Content"), nullptr);
 }
 
+// A find made while objects are being destroyed can meet one freed right after; the answer kept for
+// it must not outlive the object.
+TEST_F(Lifecycle, AFindMadeDuringDestructionKeepsNothingThatWasFreed) {
+    Recorder* asks = Make("asks");
+    auto* parent = GameObject::Create("parent");
+    GameObject::Create("child", parent->transform())->SetTag("Enemy");
+    GameObject* seen = nullptr;
+    asks->onDestroy = [&](Recorder&) { seen = GameObject::FindWithTag("Enemy"); };
+    Destroy(asks->gameObject());
+    Destroy(parent);
+    w.Step();
+    EXPECT_NE(seen, nullptr) << "the child was not reached yet when the first OnDestroy asked";
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+}
+
 TEST_F(Lifecycle, WorldEndRunsOnDestroy) {
     {
         HeadlessWorld inner;
