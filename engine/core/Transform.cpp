@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -99,6 +100,13 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
         if (ownRect) PlacedRect(this, *ownRect);
         return m;
     }
+    PlacementKey keys[kDepth];
+    for (int i = 0; i < n; ++i) chain[i]->KeyInto(keys[i]);
+    const size_t keyBytes = sizeof(PlacementKey) * static_cast<size_t>(n);
+    if (keptChain_.size() == static_cast<size_t>(n) && std::memcmp(keptChain_.data(), keys, keyBytes) == 0) {
+        if (ownRect) *ownRect = keptRect_;
+        return keptWorld_;
+    }
     Vector3 at[kDepth];
     Rect rect;
     bool hasRect = false;
@@ -110,7 +118,18 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     if (ownRect) *ownRect = rect;
     Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
     for (int i = 1; i < n; ++i) m = Matrix4x4::TRSTimes(at[i], chain[i]->localRotation, chain[i]->localScale, m);
+    keptChain_.assign(keys, keys + n);
+    keptWorld_ = m;
+    keptRect_ = rect;
     return m;
+}
+
+void Transform::KeyInto(PlacementKey& key) const {
+    key.level = this;
+    const float in[PlacementKey::kInputs] = {localPosition_.x, localPosition_.y, localPosition_.z, localRotation.x,
+                                             localRotation.y,  localRotation.z,  localRotation.w,  localScale.x,
+                                             localScale.y,     localScale.z};
+    std::memcpy(key.inputs, in, sizeof in);
 }
 
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }

@@ -64,10 +64,22 @@ public:
     virtual const RectTransform* asRect() const { return nullptr; }
     RectTransform* asRect() { return const_cast<RectTransform*>(static_cast<const Transform*>(this)->asRect()); }
 
+    // Everything one level's placement reads, bit for bit, and the level itself.
+    struct PlacementKey {
+        static constexpr int kInputs = 22;
+        const Transform* level;  // no initialisers: a walk keeps a stack array of them, written by KeyInto
+        float inputs[kInputs];
+    };
+    static_assert(sizeof(PlacementKey) == sizeof(const Transform*) + sizeof(float) * PlacementKey::kInputs,
+                  "compared as bytes: no padding");
+
 protected:
     // The world matrix; with ownRect, also this level's rect as the same walk places it (a layout
-    // rectangle's rect()).
+    // rectangle's rect()). A chain whose levels all read what they read at the last call gives the
+    // answer of that call without working it out again: most of the interface rests most frames.
     Matrix4x4 WorldMatrix(Rect* ownRect) const;
+    // This level's PlacementKey: its position, rotation and scale (a layout rectangle its own fields).
+    virtual void KeyInto(PlacementKey& key) const;
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}
 
@@ -79,6 +91,10 @@ private:
     Vector3 localPosition_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The last WorldMatrix: the keys of the chain from here to the root, its matrix and rect.
+    mutable std::vector<PlacementKey> keptChain_;
+    mutable Matrix4x4 keptWorld_;
+    mutable Rect keptRect_;
 };
 
 // A transform as a layout rectangle, or null (for null too): a dynamic_cast's answer, for less.

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -66,6 +67,18 @@ void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosi
     r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Vector2 p = AnchorReference(pr) + anchoredPosition;
     localPosition = {p.x, p.y, localZ};
+}
+
+void RectTransform::KeyInto(PlacementKey& key) const {
+    key.level = this;
+    // A rectangle under no rectangle reads whether it holds a screen canvas too.
+    const float driven = drivenByCanvas() ? 1.f : 0.f;
+    const float in[] = {0,           0,           0,           localRotation.x, localRotation.y, localRotation.z,
+                        localRotation.w, localScale.x, localScale.y, localScale.z, anchorMin.x,  anchorMin.y,
+                        anchorMax.x, anchorMax.y, pivot.x,     pivot.y,         anchoredPosition.x, anchoredPosition.y,
+                        sizeDelta.x, sizeDelta.y, localZ,      driven};
+    static_assert(sizeof in == sizeof key.inputs);
+    std::memcpy(key.inputs, in, sizeof in);
 }
 
 Rect RectTransform::rect() const {

@@ -53,6 +53,9 @@ public:
     // True for the rectangle of a screen-space root canvas, which always covers the reference screen.
     bool drivenByCanvas() const;
 
+protected:
+    void KeyInto(PlacementKey& key) const override;
+
 private:
     // The parent's rect into `out`, or false (out untouched) when the parent is no rectangle.
     bool ParentRect(Rect& out) const;

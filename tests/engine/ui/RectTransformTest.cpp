@@ -155,3 +155,59 @@ TEST(RectTransformLocalPosition, ReparentingKeepsTheWorldRectangle) {
     EXPECT_EQ(card->anchoredPosition, kept);
     EXPECT_EQ(ui_core_kit::Round(card->WorldRect()), ui_core_kit::Round({350 + kept.x - 40, 350 + kept.y - 60, 80, 120}));
 }
+
+// A placement is kept between questions while nothing it reads changes; whatever changes above it,
+// the next answer is the one a hierarchy built with the change from the start gives, to the bit.
+TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
+    struct Chain {
+        RectTransform* panel;
+        RectTransform* inner;  // stretched over the panel
+        Transform* mid;        // a plain transform between two rectangles
+        RectTransform* child;
+        Transform* canvas;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Chain&);
+    } kChanges[] = {
+        {"panel moved", [](Chain& c) { c.panel->anchoredPosition = {33, -7}; }},
+        {"panel resized", [](Chain& c) { c.panel->sizeDelta = {-200, 40}; }},
+        {"panel pivot", [](Chain& c) { c.panel->pivot = {0, 1}; }},
+        {"panel scaled", [](Chain& c) { c.panel->localScale = {0.5f, 2, 1}; }},
+        {"mid turned", [](Chain& c) { c.mid->SetLocalEulerAngles({0, 0, 30}); }},
+        {"mid moved", [](Chain& c) { c.mid->SetLocalPosition({4, 5, 6}); }},
+        {"child resized", [](Chain& c) { c.child->sizeDelta = {30, 50}; }},
+        {"child depth", [](Chain& c) { c.child->localZ = 3; }},
+        {"child reparented", [](Chain& c) { c.child->transform()->SetParent(c.canvas, false); }},
+        {"canvas to world space", [](Chain& c) { c.canvas->gameObject()->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace; }},
+    };
+    auto build = [] {
+        Chain c;
+        c.canvas = ui_core_kit::RootCanvas()->transform();
+        c.panel = ui_core_kit::Rect("Panel", c.canvas, {{0.1f, 0.2f}, {0.9f, 0.6f}, {0.3f, 0.5f}, {12, 8}, {-40, 10}});
+        c.inner = ui_core_kit::Rect("Inner", c.panel, {{0, 0}, {1, 1}, {0.25f, 0.75f}, {3, 4}, {-10, -20}});
+        c.mid = GameObject::Create("Mid", c.inner)->transform();
+        c.child = ui_core_kit::Rect("Child", c.mid, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {1, 2}, {-6, -6}});
+        return c;
+    };
+    for (const auto& k : kChanges) {
+        HeadlessWorld w;
+        Chain asked = build();
+        Vector3 before[4], after[4], fresh[4];
+        asked.child->GetWorldCorners(before);
+        k.change(asked);
+        asked.child->GetWorldCorners(after);
+        Chain built = build();
+        k.change(built);
+        built.child->GetWorldCorners(fresh);
+        bool moved = false;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(after[i].x, fresh[i].x) << k.name << " corner " << i;
+            EXPECT_EQ(after[i].y, fresh[i].y) << k.name << " corner " << i;
+            EXPECT_EQ(after[i].z, fresh[i].z) << k.name << " corner " << i;
+            moved |= !(after[i] == before[i]);
+        }
+        EXPECT_TRUE(moved) << k.name << ": the change should move the child";
+        EXPECT_EQ(ui_core_kit::Round(asked.child->rect()), ui_core_kit::Round(built.child->rect())) << k.name;
+    }
+}
