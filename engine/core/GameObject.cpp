@@ -13,7 +13,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject::~GameObject() {
     // Components go before the transform they may still look at.
-    while (components_.size() > 1) components_.pop_back();
+    // Answers are forgotten after each one goes: a going component may still ask for the others.
+    ComponentsChanged();
+    while (components_.size() > 1) {
+        components_.pop_back();
+        ComponentsChanged();
+    }
 }
 
 void GameObject::SetActive(bool value) {
@@ -52,7 +57,7 @@ void GameObject::CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>&
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
-    if (auto* t = dynamic_cast<Transform*>(component.get())) {
+    if (Transform* t = component->asTransform()) {
         component.release();
         ReplaceTransform(std::unique_ptr<Transform>(t));
         return transform_;
@@ -60,6 +65,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     World::Current().Reshaped();
     if (auto* b = AsBehaviour(raw)) {
         World& world = World::Current();
@@ -86,12 +92,14 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         components_.insert(components_.begin(), std::move(replacement));
     }
     transform_ = fresh;
+    ComponentsChanged();
     World::Current().Reshaped();
 }
 
 void GameObject::RemoveComponent(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
+    ComponentsChanged();
     World::Current().Reshaped();
 }
 

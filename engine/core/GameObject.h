@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, a place in the hierarchy (through its Transform) and an
 // ordered list of components. Objects are owned by the World; Destroy() frees them at the end of the
 // frame.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,13 @@ private:
 // The component as a T, or null. Whether a class is a T, and where its T part sits, is the same for
 // every object of that class, so it is worked out once per class: a dynamic_cast that fails walks the
 // class tree comparing names, which made finds by kind the dearest part of a frame.
+// One address per class T, naming the kind in a GameObject's kept answers.
+template <class T>
+const void* KindTag() {
+    static const char tag = 0;
+    return &tag;
+}
+
 template <class T>
 T* ComponentAs(Component* c) {
     static KindOffsets offsets;
@@ -113,10 +121,18 @@ public:
     // and scale; the new one's own placement stands (a rectangle places itself by its anchors).
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
 
+    // The first component that is a T. The last few answers are kept (a miss too) until the
+    // components change: the same few kinds are asked of the same objects frame after frame.
     template <class T> T* GetComponent() const {
+        const void* kind = detail::KindTag<T>();
+        for (const KindAnswer& a : kindAnswers_)
+            if (a.kind == kind) return static_cast<T*>(a.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = detail::ComponentAs<T>(c.get())) return t;
-        return nullptr;
+            if ((found = detail::ComponentAs<T>(c.get()))) break;
+        kindAnswers_[nextKindAnswer_] = {kind, found};
+        nextKindAnswer_ = static_cast<unsigned char>((nextKindAnswer_ + 1) % kKindAnswers);
+        return found;
     }
     // The first component that is a T and passes `pred`, without making a list.
     template <class T, class Pred> T* FindComponent(Pred pred) const {
@@ -152,9 +168,20 @@ private:
     void CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>& changed);
     void RemoveComponent(Component* c);
 
+    // Every change to components_ forgets the kept GetComponent answers.
+    void ComponentsChanged() { kindAnswers_ = {}; }
+
+    struct KindAnswer {
+        const void* kind = nullptr;  // KindTag<T>(), or null for a free slot
+        void* found = nullptr;       // the T, or null for "none"
+    };
+    static constexpr int kKindAnswers = 4;
+
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<KindAnswer, kKindAnswers> kindAnswers_{};
+    mutable unsigned char nextKindAnswer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;

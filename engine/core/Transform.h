@@ -62,6 +62,7 @@ public:
     virtual bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
     // This transform as a layout rectangle, or null: what a dynamic_cast would say, for less.
     virtual const RectTransform* asRect() const { return nullptr; }
+    Transform* asTransform() final { return this; }
     RectTransform* asRect() { return const_cast<RectTransform*>(static_cast<const Transform*>(this)->asRect()); }
 
     // Everything one level's placement reads, bit for bit, and the level itself.

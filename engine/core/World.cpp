@@ -254,7 +254,8 @@ void World::FinishDestruction() {
     }
     behaviourDied_ = false;
     for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
-        if (!dead(go)) std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); });
+        if (!dead(go) && std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); }))
+            go->ComponentsChanged();
     lostComponent_.clear();
     if (!objectDied_) return;
     objectDied_ = false;

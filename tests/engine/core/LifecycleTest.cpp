@@ -316,6 +316,32 @@ TEST_F(Lifecycle, GetComponentFindsEachKindAndTheRightPartOfIt) {
     }
 }
 
+// An object keeps its last few answers by kind, misses too; an add or a removal is seen at once,
+// and more kinds asked than it keeps are each still answered right.
+TEST_F(Lifecycle, GetComponentKeepsUpWithWhatIsAddedAndRemoved) {
+    auto* go = GameObject::Create("x");
+    EXPECT_EQ(go->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Behaviour>(), nullptr);
+    Recorder* recorder = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Behaviour>(), recorder);
+    Tagged* tagged = go->AddComponent<Tagged>();
+    auto* two = go->AddComponent<TwoSided>();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(go->GetComponent<Tagged>(), tagged);
+        EXPECT_EQ(go->GetComponent<Recorder>(), recorder);
+        EXPECT_EQ(go->GetComponent<TwoSided>(), two);
+        EXPECT_EQ(go->GetComponent<Extra>(), static_cast<Extra*>(two));
+        EXPECT_EQ(go->GetComponent<StartsOnly>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Behaviour>(), recorder);
+    }
+    Destroy(recorder);
+    w.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Behaviour>(), tagged);
+    StartsOnly* late = go->AddComponent<StartsOnly>();
+    EXPECT_EQ(go->GetComponent<StartsOnly>(), late);
+}
+
 TEST_F(Lifecycle, BehavioursWithoutFrameWorkStillStartAndTheOthersKeepTheirOrder) {
     Make("a");
     GameObject::Create("quiet")->AddComponent<StartsOnly>();
