@@ -22,6 +22,8 @@ public:
 
     // The per-tick work; nothing for a buff that only marks presence.
     virtual void BuffWork() {}
+    // The number a buff row shows for it: the rounds left.
+    virtual int shownCount() const { return usefulTime; }
     void HandleRoundEffect() { --usefulTime; }
 
     // A floating number from "UI/GameScene/TextHurt" under the canvas; no particle effect.

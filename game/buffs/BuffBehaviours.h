@@ -34,6 +34,7 @@ class Buff_Temporaryforce : public BaseBuff {
 public:
     int temporaryPower = 0;
     Buff_Temporaryforce() : BaseBuff(BuffName::temporary_force) {}
+    int shownCount() const override { return temporaryPower; }  // the bonus, not the rounds
 
 protected:
     void Start() override;            // the combatant's temporaryPower takes ours, once

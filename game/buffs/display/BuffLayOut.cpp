@@ -50,22 +50,58 @@ void BuffLayOut::UpdateUI() {
         engine::Debug::Log("清理了值为0的buff: " + name);
         return true;
     });
-    for (auto it = buffDic.begin(); it != buffDic.end();) {
-        if (!target->HasBuff(it->first)) {
-            DestroyLastIcon(it->first);
-            it = buffDic.erase(it);
-        } else {
-            ++it;
+    if (!SameAsSeen(*target)) {
+        for (auto it = buffDic.begin(); it != buffDic.end();) {
+            if (!target->HasBuff(it->first)) {
+                DestroyLastIcon(it->first);
+                it = buffDic.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-
-    for (const auto& [name, level] : target->buffDic) {
-        const auto category = E_Type_Buff::TryGetBuffCategory(name);
-        if (!category) continue;  // names outside the stack rules never reach a combatant
-        if (*category == BuffCategory::ValueLevel) ShowLevelStack(name, level);
-        else ShowRoundStack(*target, name);
+        for (const auto& [name, level] : target->buffDic) {
+            const auto category = E_Type_Buff::TryGetBuffCategory(name);
+            if (!category) continue;  // names outside the stack rules never reach a combatant
+            if (*category == BuffCategory::ValueLevel) ShowLevelStack(name, level);
+            else ShowRoundStack(*target, name);
+        }
+        RememberSeen(*target);
     }
     LayOut();
+}
+
+void BuffLayOut::RememberSeen(const Entity& target) {
+    seen_.clear();
+    for (const auto& [name, level] : target.buffDic) {
+        Seen& s = seen_.emplace_back();
+        s.name = name;
+        s.level = level;
+        s.roundStack = E_Type_Buff::TryGetBuffCategory(name) == BuffCategory::TimeRount;
+        if (!s.roundStack) continue;
+        if (BaseBuff* behaviour = target.FindBuffBehaviour(name)) {
+            s.behaviour = behaviour;
+            s.count = behaviour->shownCount();
+        }
+    }
+    seenValid_ = true;
+}
+
+// The same names in the same order at the same levels, and each round stack still shown by the same
+// live behaviour with the same count (the first one the combatant holds stays the first while it
+// lives: behaviours join at the end). A round stack that had no behaviour is looked for again.
+bool BuffLayOut::SameAsSeen(const Entity& target) const {
+    if (!seenValid_ || seen_.size() != target.buffDic.size()) return false;
+    auto s = seen_.begin();
+    for (const auto& [name, level] : target.buffDic) {
+        if (s->level != level || s->name != name) return false;
+        if (BaseBuff* behaviour = s->behaviour.get()) {
+            if (behaviour->IsPendingDestroy() || behaviour->shownCount() != s->count) return false;
+        } else if (s->roundStack && target.FindBuffBehaviour(name)) {
+            return false;
+        }
+        ++s;
+    }
+    return true;
 }
 
 void BuffLayOut::ShowLevelStack(const std::string& name, int level) {
@@ -77,8 +113,7 @@ void BuffLayOut::ShowLevelStack(const std::string& name, int level) {
 void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
     BaseBuff* behaviour = target.FindBuffBehaviour(name);
     if (!behaviour) return;
-    int shown = behaviour->usefulTime;
-    if (auto* force = dynamic_cast<Buff_Temporaryforce*>(behaviour)) shown = force->temporaryPower;
+    const int shown = behaviour->shownCount();
     const auto [entry, added] = buffDic.try_emplace(name, shown);
     entry->second = shown;
     if (added) {
@@ -88,6 +123,7 @@ void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
 }
 
 void BuffLayOut::AddBuff(const std::string& buffName) {
+    seenValid_ = false;
     auto it = buffDic.find(buffName);
     if (it != buffDic.end()) {
         ++it->second;
@@ -99,6 +135,7 @@ void BuffLayOut::AddBuff(const std::string& buffName) {
 }
 
 void BuffLayOut::RemoveBuff(const std::string& buffName) {
+    seenValid_ = false;
     auto it = buffDic.find(buffName);
     if (it != buffDic.end()) {
         if (it->second == 1) {

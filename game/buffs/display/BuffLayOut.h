@@ -5,7 +5,8 @@
 // The row keeps its own copy of what it shows and converges on the combatant at every "更新BUFFUI",
 // which every row also raises on each fixed step, so all rows in the scene stay current. Icons are
 // made from "Prefabs/Buff/<buff name>" the first time a name is seen and destroyed when it goes; a
-// refresh of an unchanged row only rewrites positions and numbers.
+// refresh of an unchanged row only rewrites positions and numbers. What a refresh read off the
+// combatant is kept, so one that reads the same again (most of them) goes straight to the layout.
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
+class BaseBuff;
 class Entity;
 
 class BuffLayOut : public engine::Behaviour {
@@ -52,6 +54,18 @@ private:
     engine::RectTransform* CreateIcon(const std::string& name, const std::string& spritePath);
     void DestroyLastIcon(const std::string& name);
     void LayOut();
+    // The combatant's buffs as the last converge read them; whether they still read the same.
+    void RememberSeen(const Entity& target);
+    bool SameAsSeen(const Entity& target) const;
 
+    struct Seen {
+        std::string name;
+        int level = 0;
+        bool roundStack = false;
+        engine::Ref<BaseBuff> behaviour;  // a round stack's behaviour as the converge found it, if any
+        int count = 0;                    // its shown count then
+    };
+    std::vector<Seen> seen_;
+    bool seenValid_ = false;  // false until a converge, and after the row is counted by hand
     bool listening_ = false;
 };

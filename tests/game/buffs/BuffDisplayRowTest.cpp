@@ -254,3 +254,36 @@ TEST_F(BuffDisplayRow, MissingIconTemplateIsReportedOnceAndTheRestShow) {
     const std::vector<std::string> warnings = w.Lines(engine::LogType::Warning);
     EXPECT_EQ(Occurrences(warnings, "BuffLayOut: 找不到BUFF图标预制体 -> Prefabs/Buff/buff_shield"), 1);
 }
+
+// Most refreshes find the combatant's stacks as the last one left them and only lay the row out; these
+// changes leave its list of stacks as it was and must still reach the row.
+TEST_F(BuffDisplayRow, ChangesBehindAnUnchangedListOfStacksStillReachTheRow) {
+    Entity* e = MakeMonster();
+    e->AddOrIncreaseBuff("buff_poisoning", 2);
+    e->AddOrIncreaseBuff("buff_temporary_force", 3);
+    e->buffDic["buff_weak"] = 1;  // no behaviour yet: nothing to show
+    BuffLayOut* row = MakeRow(e);
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const Icon& icon : Icons(*row)) out.push_back(icon.name + " " + icon.text);
+        return out;
+    };
+    Refresh();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x2", "buff_temporary_force x3"}));
+
+    e->AddOrIncreaseBuff("buff_poisoning", 3);  // more rounds
+    Refresh();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x3"}));
+    e->AddOrIncreaseBuff("buff_temporary_force", 1);  // a bigger bonus
+    Refresh();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x4"}));
+    AttachBuffBehaviour(e->gameObject(), "buff_weak")->usefulTime = 4;
+    Refresh();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x4", "buff_weak x4"}));
+
+    // A name counted on the row by hand goes again at the next refresh, the combatant not holding it.
+    row->AddBuff("buff_moon");
+    EXPECT_EQ(shown().size(), 4u);
+    Refresh();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x4", "buff_weak x4"}));
+}
