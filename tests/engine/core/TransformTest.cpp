@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "support/HeadlessWorld.h"
@@ -120,15 +121,19 @@ TEST(TransformTest, UnrotatedPlacementEqualsTheFullProduct) {
 }
 
 // A turn about one axis skips the other axes' trigonometry and still comes out to the bit (the sign
-// of a zero included) as the full product of the three turns.
+// of a zero included) as the full product of the three turns; so does a turn answered again from
+// the kept ones, among more turns than are kept.
 TEST(TransformTest, OneAxisEulerEqualsTheThreeTurnsToTheBit) {
-    const Vector3 turns[] = {{0, 0, 33.5f}, {0, 0, -12}, {0, 0, 0}, {-0.0f, 0, 7}, {0, -0.0f, -90}, {15, 0, 0}, {0, 200, 0}, {10, 20, 30}};
-    for (const Vector3& d : turns) {
-        const Quaternion full = Quaternion::AngleAxis(d.y, {0, 1, 0}) * Quaternion::AngleAxis(d.x, {1, 0, 0}) *
-                                Quaternion::AngleAxis(d.z, {0, 0, 1});
-        const Quaternion quick = Quaternion::Euler(d);
-        const float a[4] = {quick.x, quick.y, quick.z, quick.w}, b[4] = {full.x, full.y, full.z, full.w};
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(b[i])) << "component " << i << " of " << d.x << " " << d.y << " " << d.z;
+    std::vector<Vector3> turns = {{0, 0, 33.5f}, {0, 0, -12}, {0, 0, 0}, {-0.0f, 0, 7}, {0, -0.0f, -90}, {15, 0, 0}, {0, 200, 0}, {10, 20, 30}};
+    for (int i = 0; i < 300; ++i) turns.push_back({0, 0, static_cast<float>(i) * 0.37f - 50});
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Vector3& d : turns) {
+            const Quaternion full = Quaternion::AngleAxis(d.y, {0, 1, 0}) * Quaternion::AngleAxis(d.x, {1, 0, 0}) *
+                                    Quaternion::AngleAxis(d.z, {0, 0, 1});
+            const Quaternion quick = Quaternion::Euler(d);
+            const float a[4] = {quick.x, quick.y, quick.z, quick.w}, b[4] = {full.x, full.y, full.z, full.w};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(b[i])) << "component " << i << " of " << d.x << " " << d.y << " " << d.z;
+        }
     }
 }
