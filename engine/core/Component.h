@@ -26,6 +26,7 @@ public:
     // This component as a behaviour, or null: what a dynamic_cast would say, for less (the world asks
     // it of every component it wakes, activates and destroys).
     virtual Behaviour* asBehaviour() { return nullptr; }
+    Component* asComponent() final { return this; }
     // The same for a transform (every component added is asked).
     virtual Transform* asTransform() { return nullptr; }
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 class Object;
 
 namespace detail {
@@ -24,6 +25,8 @@ public:
     uint64_t GetInstanceID() const { return instanceId_; }
     // Destroy() was called and the end of the frame has not come yet.
     bool IsPendingDestroy() const { return pendingDestroy_; }
+    // This object as a component, or null for a game object: what a dynamic_cast would say, for less.
+    virtual Component* asComponent() { return nullptr; }
 
 private:
     template <class T> friend class Ref;

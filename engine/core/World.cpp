@@ -165,7 +165,7 @@ void World::EndBuild(GameObject* root) {
 
 void World::Destroy(Object* target, float delay) {
     if (!target || target->pendingDestroy_) return;
-    if (dynamic_cast<Transform*>(target)) {
+    if (Component* c = target->asComponent(); c && c->asTransform()) {
         Debug::LogError("a transform cannot be destroyed on its own; destroy its object");
         return;
     }
@@ -205,11 +205,11 @@ void World::DestroyTree(GameObject* go) {
 }
 
 void World::DestroyNow(Object* target) {
-    if (auto* go = dynamic_cast<GameObject*>(target)) {
-        DestroyTree(go);
+    Component* c = target->asComponent();
+    if (!c) {  // a game object
+        DestroyTree(static_cast<GameObject*>(target));
         return;
     }
-    auto* c = static_cast<Component*>(target);
     if (auto* b = AsBehaviour(c)) {
         if (b->on_) {
             b->on_ = false;

@@ -541,7 +541,7 @@ bool Aims(const TweenCore& c, const Object* target) {
     Object* t = c.target.get();
     if (!t) return false;
     if (t == target) return true;
-    auto* comp = dynamic_cast<Component*>(t);
+    Component* comp = t->asComponent();
     return comp && static_cast<const Object*>(comp->gameObject()) == target;
 }
 

@@ -129,7 +129,7 @@ std::vector<Ref<Behaviour>> HandlersOn(GameObject* go) {
     for (auto& c : go->components()) {
         auto* b = AsBehaviour(c.get());
         if (!b || !b->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<H*>(b); h && h->HandlesEvent(H::kEvent)) out.emplace_back(b);
+        if (auto* h = detail::ComponentAs<H>(b); h && h->HandlesEvent(H::kEvent)) out.emplace_back(b);
     }
     return out;
 }
@@ -140,7 +140,7 @@ bool CanHandle(GameObject* go) {
     for (auto& c : go->components()) {
         auto* b = AsBehaviour(c.get());
         if (!b || !b->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<H*>(b); h && h->HandlesEvent(H::kEvent)) return true;
+        if (auto* h = detail::ComponentAs<H>(b); h && h->HandlesEvent(H::kEvent)) return true;
     }
     return false;
 }
@@ -158,7 +158,7 @@ template <class H>
 bool Execute(GameObject* go, PointerEventData& data, void (H::*method)(PointerEventData&)) {
     auto handlers = HandlersOn<H>(go);
     for (auto& ref : handlers)
-        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) (dynamic_cast<H*>(b)->*method)(data);
+        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) (detail::ComponentAs<H>(b)->*method)(data);
     return !handlers.empty();
 }
 
