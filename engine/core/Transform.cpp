@@ -121,7 +121,18 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     keptChain_.assign(keys, keys + n);
     keptWorld_ = m;
     keptRect_ = rect;
+    inverseKept_ = false;
     return m;
+}
+
+Matrix4x4 Transform::InverseOf(const Matrix4x4& world) const {
+    // The inverse is a function of the matrix alone: kept for the kept matrix, to the bit.
+    if (std::memcmp(&world, &keptWorld_, sizeof world) != 0) return world.Inverse();
+    if (!inverseKept_) {
+        keptInverse_ = world.Inverse();
+        inverseKept_ = true;
+    }
+    return keptInverse_;
 }
 
 void Transform::KeyInto(PlacementKey& key) const {
@@ -141,7 +152,7 @@ void Transform::SetPosition(Vector3 worldPosition) {
     }
     // One walk of the parent gives both its matrix and its rect.
     Rect parentRect;
-    const Matrix4x4 toParent = parent_->WorldMatrix(&parentRect).Inverse();
+    const Matrix4x4 toParent = parent_->InverseOf(parent_->WorldMatrix(&parentRect));
     SetLocalPositionIn(parent_->asRect() ? &parentRect : nullptr, toParent.MultiplyPoint(worldPosition));
 }
 

@@ -44,7 +44,7 @@ public:
 
     // --- world space ---
     Matrix4x4 localToWorldMatrix() const { return WorldMatrix(nullptr); }
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Matrix4x4 worldToLocalMatrix() const { return InverseOf(WorldMatrix(nullptr)); }
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
     Quaternion rotation() const;
@@ -79,6 +79,8 @@ protected:
     // rectangle's rect()). A chain whose levels all read what they read at the last call gives the
     // answer of that call without working it out again: most of the interface rests most frames.
     Matrix4x4 WorldMatrix(Rect* ownRect) const;
+    // The inverse of a world matrix of this transform's, kept with the matrix it was kept for.
+    Matrix4x4 InverseOf(const Matrix4x4& world) const;
     // This level's PlacementKey: its position, rotation and scale (a layout rectangle its own fields).
     virtual void KeyInto(PlacementKey& key) const;
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
@@ -96,6 +98,8 @@ private:
     mutable std::vector<PlacementKey> keptChain_;
     mutable Matrix4x4 keptWorld_;
     mutable Rect keptRect_;
+    mutable Matrix4x4 keptInverse_;      // keptWorld_'s inverse, once asked for
+    mutable bool inverseKept_ = false;
 };
 
 // A transform as a layout rectangle, or null (for null too): a dynamic_cast's answer, for less.
