@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -71,14 +70,16 @@ void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosi
 
 void RectTransform::KeyInto(PlacementKey& key) const {
     key.level = this;
+    float* in = key.inputs;
+    in[0] = in[1] = in[2] = 0;  // the position comes from the fields below
+    in[3] = localRotation.x, in[4] = localRotation.y, in[5] = localRotation.z, in[6] = localRotation.w;
+    in[7] = localScale.x, in[8] = localScale.y, in[9] = localScale.z;
+    in[10] = anchorMin.x, in[11] = anchorMin.y, in[12] = anchorMax.x, in[13] = anchorMax.y;
+    in[14] = pivot.x, in[15] = pivot.y, in[16] = anchoredPosition.x, in[17] = anchoredPosition.y;
+    in[18] = sizeDelta.x, in[19] = sizeDelta.y, in[20] = localZ;
     // A rectangle under no rectangle reads whether it holds a screen canvas too.
-    const float driven = drivenByCanvas() ? 1.f : 0.f;
-    const float in[] = {0,           0,           0,           localRotation.x, localRotation.y, localRotation.z,
-                        localRotation.w, localScale.x, localScale.y, localScale.z, anchorMin.x,  anchorMin.y,
-                        anchorMax.x, anchorMax.y, pivot.x,     pivot.y,         anchoredPosition.x, anchoredPosition.y,
-                        sizeDelta.x, sizeDelta.y, localZ,      driven};
-    static_assert(sizeof in == sizeof key.inputs);
-    std::memcpy(key.inputs, in, sizeof in);
+    in[21] = drivenByCanvas() ? 1.f : 0.f;
+    static_assert(PlacementKey::kInputs == 22);
 }
 
 Rect RectTransform::rect() const {
