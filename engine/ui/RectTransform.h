@@ -39,6 +39,9 @@ public:
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    // worldToLocalMatrix() and rect() out of one walk of the levels above.
+    Matrix4x4 worldToLocalMatrix(Rect& rect) const { return InverseOf(WorldMatrix(&rect)); }
+    using Transform::worldToLocalMatrix;
     // The four corners in world space: lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vector3 out[4]) const;
     // The same corners in this object's own space.

@@ -56,15 +56,15 @@ bool ScrollRect::IsActive() const { return isActiveAndEnabled() && content != nu
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     RectTransform* view = viewRect();
-    if (!view) return {};
-    Rect r = view->rect();
-    return {{r.x, r.y}, {r.x + r.width, r.y + r.height}};
+    return view ? Bounds::Of(view->rect()) : Bounds{};
 }
 
 ScrollRect::View ScrollRect::ViewNow() const {
     RectTransform* view = viewRect();
     if (!view) return {};
-    return {ViewBounds(), view->worldToLocalMatrix()};
+    Rect r;
+    const Matrix4x4 toView = view->worldToLocalMatrix(r);
+    return {Bounds::Of(r), toView};
 }
 
 ScrollRect::Bounds ScrollRect::ContentBounds() const { return ContentBounds(ViewNow()); }

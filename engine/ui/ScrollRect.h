@@ -64,6 +64,7 @@ private:
     struct Bounds {
         Vector2 min, max;
         Vector2 size() const { return max - min; }
+        static Bounds Of(const Rect& r) { return {{r.x, r.y}, {r.x + r.width, r.y + r.height}}; }
     };
     // The viewport as the content is measured against it: its bounds and the way into its space
     // (neither changes while only the content moves).
