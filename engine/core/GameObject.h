@@ -62,9 +62,6 @@ private:
     int shift_ = 64;
 };
 
-// The component as a T, or null. Whether a class is a T, and where its T part sits, is the same for
-// every object of that class, so it is worked out once per class: a dynamic_cast that fails walks the
-// class tree comparing names, which made finds by kind the dearest part of a frame.
 // One address per class T, naming the kind in a GameObject's kept answers.
 template <class T>
 const void* KindTag() {
@@ -72,6 +69,9 @@ const void* KindTag() {
     return &tag;
 }
 
+// The component as a T, or null. Whether a class is a T, and where its T part sits, is the same for
+// every object of that class, so it is worked out once per class: a dynamic_cast that fails walks the
+// class tree comparing names, which made finds by kind the dearest part of a frame.
 template <class T>
 T* ComponentAs(Component* c) {
     static KindOffsets offsets;

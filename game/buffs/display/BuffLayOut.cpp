@@ -70,7 +70,7 @@ void BuffLayOut::UpdateUI() {
     LayOut();
 }
 
-void BuffLayOut::RememberSeen(const Entity& target) {
+void BuffLayOut::RememberSeen(Entity& target) {
     seen_.clear();
     for (const auto& [name, level] : target.buffDic) {
         Seen& s = seen_.emplace_back();
@@ -83,14 +83,16 @@ void BuffLayOut::RememberSeen(const Entity& target) {
             s.count = behaviour->shownCount();
         }
     }
+    seenOf_ = &target;
     seenValid_ = true;
 }
 
-// The same names in the same order at the same levels, and each round stack still shown by the same
-// live behaviour with the same count (the first one the combatant holds stays the first while it
-// lives: behaviours join at the end). A round stack that had no behaviour is looked for again.
+// The same combatant with the same names in the same order at the same levels, and each round stack
+// still shown by the same live behaviour with the same count (the first one the combatant holds stays
+// the first while it lives: behaviours join at the end). A round stack that had no behaviour is looked
+// for again.
 bool BuffLayOut::SameAsSeen(const Entity& target) const {
-    if (!seenValid_ || seen_.size() != target.buffDic.size()) return false;
+    if (!seenValid_ || seenOf_.get() != &target || seen_.size() != target.buffDic.size()) return false;
     auto s = seen_.begin();
     for (const auto& [name, level] : target.buffDic) {
         if (s->level != level || s->name != name) return false;

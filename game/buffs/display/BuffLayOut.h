@@ -55,7 +55,7 @@ private:
     void DestroyLastIcon(const std::string& name);
     void LayOut();
     // The combatant's buffs as the last converge read them; whether they still read the same.
-    void RememberSeen(const Entity& target);
+    void RememberSeen(Entity& target);
     bool SameAsSeen(const Entity& target) const;
 
     struct Seen {
@@ -66,6 +66,7 @@ private:
         int count = 0;                    // its shown count then
     };
     std::vector<Seen> seen_;
-    bool seenValid_ = false;  // false until a converge, and after the row is counted by hand
+    engine::Ref<Entity> seenOf_;  // the combatant they were read off
+    bool seenValid_ = false;      // false until a converge, and after the row is counted by hand
     bool listening_ = false;
 };

@@ -287,3 +287,19 @@ TEST_F(BuffDisplayRow, ChangesBehindAnUnchangedListOfStacksStillReachTheRow) {
     Refresh();
     EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x4", "buff_weak x4"}));
 }
+
+// A row handed another combatant with the same list of stacks shows that one's numbers.
+TEST_F(BuffDisplayRow, ARowHandedAnotherCombatantShowsItsNumbers) {
+    Entity* first = MakeMonster();
+    Entity* second = MakeMonster();
+    first->AddOrIncreaseBuff("buff_poisoning", 2);
+    second->AddOrIncreaseBuff("buff_poisoning", 5);
+    BuffLayOut* row = MakeRow(first);
+    Refresh();
+    ASSERT_EQ(Icons(*row).size(), 1u);
+    EXPECT_EQ(Icons(*row)[0].text, "x2");
+    row->entity = second;
+    Refresh();
+    ASSERT_EQ(Icons(*row).size(), 1u);
+    EXPECT_EQ(Icons(*row)[0].text, "x5");
+}
