@@ -68,7 +68,7 @@ bool Active(const engine::Ref<T>& ref) {
 bool OnScreen(engine::Vector2 p) { return p.x > 0 && p.x < kScreenWidth && p.y > 0 && p.y < kScreenHeight; }
 
 engine::Vector2 CentreOf(engine::GameObject* go) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    auto* rect = engine::AsRect(go->transform());
     if (!rect) return {-1, -1};
     engine::Vector3 c[4];
     rect->GetWorldCorners(c);
@@ -78,7 +78,7 @@ engine::Vector2 CentreOf(engine::GameObject* go) {
 // Where a person taps a card of the fanned hand: near its left edge, the part its right-hand
 // neighbour (drawn over it) leaves showing.
 engine::Vector2 VisiblePartOfHandCard(engine::GameObject* go) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    auto* rect = engine::AsRect(go->transform());
     if (!rect) return {-1, -1};
     engine::Vector3 c[4];
     rect->GetWorldCorners(c);  // bottom-left, top-left, top-right, bottom-right

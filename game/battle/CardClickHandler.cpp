@@ -57,7 +57,7 @@ void CardClickHandler::DropHover() {
 }
 
 void CardClickHandler::Start() {
-    rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    rectTransform = engine::AsRect(transform());
     const auto& canvases = engine::Canvas::enabledCanvases();
     canvas = canvases.empty() ? nullptr : canvases.front();
     canvasGroup = GetComponent<engine::CanvasGroup>();
@@ -131,7 +131,7 @@ void CardClickHandler::SetPreviewed(bool on) {
     if (!on && pinned_.get() == this) pinned_ = nullptr;
     for (engine::Transform* part : transform()->children()) {
         part->localScale = engine::Vector3::one();
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(part)) rect->anchoredPosition = {0, 0};
+        if (auto* rect = engine::AsRect(part)) rect->anchoredPosition = {0, 0};
     }
     if (on) KeepPreviewOnScreen();
     UpdateFront();
@@ -146,7 +146,7 @@ void CardClickHandler::KeepPreviewOnScreen() {
     engine::RectTransform* picture = nullptr;
     for (engine::Transform* part : transform()->children()) {
         part->localScale = engine::Vector3{grow, grow, 1};
-        auto* rect = dynamic_cast<engine::RectTransform*>(part);
+        auto* rect = engine::AsRect(part);
         if (!rect) continue;
         rect->anchoredPosition = {0, 0};
         if (!picture) picture = rect;
@@ -154,7 +154,7 @@ void CardClickHandler::KeepPreviewOnScreen() {
     if (!picture) return;
     const engine::Vector2 move = engine::RectTransformUtility::OffsetIntoScreen(picture, 8);
     for (engine::Transform* part : transform()->children())
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(part)) rect->anchoredPosition = move;
+        if (auto* rect = engine::AsRect(part)) rect->anchoredPosition = move;
 }
 
 void CardClickHandler::SetHovered(bool on) {

@@ -36,7 +36,7 @@ void CardQueueManager::UpdateQueueDisplay() {
         if (!card) continue;  // resolved and destroyed
         engine::GameObject* go = card->gameObject();
         go->transform()->SetParent(cardReadyStackArea->transform(), true);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
+        if (auto* rect = engine::AsRect(go->transform())) {
             rect->anchorMin = {0.5f, 0.5f};
             rect->anchorMax = {0.5f, 0.5f};
         }

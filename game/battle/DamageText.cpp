@@ -52,7 +52,7 @@ void DamageText::PlaceAt(engine::Vector3 worldPosition) {
     engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
     const engine::Camera* back = camera;
     engine::Vector2 local;
-    auto* canvasRect = dynamic_cast<engine::RectTransform*>(canvas->transform());
+    auto* canvasRect = engine::AsRect(canvas->transform());
     if (canvasRect && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, screen, back, local))
         t->SetLocalPosition({local.x, local.y, 0});
 }
@@ -79,7 +79,7 @@ void DamageText::ShowDamage(int damage, engine::Vector3 worldPosition, E_Type_Nu
         return engine::Random::Range(-randomOffsetRange, randomOffsetRange);
     }();
     engine::Sequence seq = engine::DOTween::Sequence();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {
+    if (auto* rect = engine::AsRect(transform())) {
         engine::Vector2 at = rect->anchoredPosition;
         seq.Append(engine::DOAnchorPos(rect, {at.x + offset, at.y + moveDistance}, duration));
     } else {

@@ -6,7 +6,7 @@
 REGISTER_COMPONENT(UIMoveOnHover, FIELD(moveDistance), FIELD(moveDuration), FIELD(moveEase))
 
 void UIMoveOnHover::Start() {
-    rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    rectTransform = engine::AsRect(transform());
     if (rectTransform) originalPosition = {rectTransform->anchoredPosition.x, rectTransform->anchoredPosition.y, 0};
 }
 

@@ -32,8 +32,8 @@ engine::Text* FindLabel(engine::Transform* root, std::string_view path) {
 }
 
 void CopyPivot(engine::Transform* card, engine::Transform* target) {
-    auto* cardRect = dynamic_cast<engine::RectTransform*>(card);
-    auto* targetRect = dynamic_cast<engine::RectTransform*>(target);
+    auto* cardRect = engine::AsRect(card);
+    auto* targetRect = engine::AsRect(target);
     if (cardRect && targetRect) cardRect->pivot = targetRect->pivot;
 }
 
@@ -227,7 +227,7 @@ bool BaseCard::BaseArtEffect() {
             transform()->SetParent(atkTarget->transform());
             CopyPivot(transform(), atkTarget->transform());
             engine::DOTween::Kill(gameObject());
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()))
+            if (auto* rect = engine::AsRect(transform()))
                 engine::DOAnchorPos(rect, engine::Vector2{0, 0}, 0.5f).SetEase(engine::Ease::OutBack).SetUpdate(true);
             ShakeTarget(atkTarget, 0.2f, 0.4f);
             return true;

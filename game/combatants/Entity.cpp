@@ -185,7 +185,7 @@ void Entity::TrySpawnBuffPanel() {
     if (!panel) return;
     panel->name = "BUFFPanel";
     panel->transform()->localScale = engine::Vector3{0.7f, 0.7f, 0.7f};
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(panel->transform())) {
+    if (auto* rect = engine::AsRect(panel->transform())) {
         rect->anchorMin = rect->anchorMax = engine::Vector2{0.5f, 0.5f};
         rect->pivot = engine::Vector2{0, 1};
         rect->anchoredPosition = IsPlayer() ? panelOffsetForPlayer : panelOffsetForMonster;

@@ -195,7 +195,7 @@ void Monster::UpdateQueueDisplay() {
         engine::GameObject* obj = entry.get();
         if (!obj) continue;
         if (area) obj->transform()->SetParent(area->transform(), false);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(obj->transform())) {
+        if (auto* rect = engine::AsRect(obj->transform())) {
             rect->anchorMin = engine::Vector2{0.5f, 0.5f};
             rect->anchorMax = engine::Vector2{0.5f, 0.5f};
         }

@@ -20,7 +20,7 @@ void UIManager::EnsureRoot() {
         return;
     }
     engine::DontDestroyOnLoad(root);
-    canvas = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(root->transform()));
+    canvas = engine::Ref<engine::RectTransform>(engine::AsRect(root->transform()));
     if (!canvas) engine::Debug::LogError("UIManager: \"{0}\"的根没有矩形", kRoot);
     auto layer = [root](const char* name) {
         engine::Transform* t = root->transform()->Find(name);
@@ -86,7 +86,7 @@ void UIManager::OnArrived(const std::string& panelName, E_UI_Layer layer, engine
     obj->transform()->SetParent(father, true);
     obj->transform()->SetLocalPosition({0, 0, 0});
     obj->transform()->localScale = engine::Vector3::one();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(obj->transform())) {
+    if (auto* rect = engine::AsRect(obj->transform())) {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
     }

@@ -91,7 +91,7 @@ void CardRemovalPanel<Self>::GenerateCards() {
         }
     }
     const int rows = (shown + MaxCardsPerRow - 1) / MaxCardsPerRow;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(content->transform())) {
+    if (auto* rect = engine::AsRect(content->transform())) {
         rect->SetSizeWithCurrentAnchors(true, kGridWidth);
         rect->SetSizeWithCurrentAnchors(false, kRowHeight * static_cast<float>(rows));
     }

@@ -68,7 +68,7 @@ void GameSpeed::RefreshCover() {
     }
     if (engine::Transform* layer = UIManager::GetInstance().GetLayerFather(E_UI_Layer::System))
         cover->transform()->SetParent(layer, false);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(cover->transform())) {
+    if (auto* rect = engine::AsRect(cover->transform())) {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
     }

@@ -110,7 +110,7 @@ void RunStoryPanel::Refresh(const RunStory& story) {
 
 void RunStoryPanel::DrawChart(const RunStory& story) {
     engine::GameObject* chart = GetChildObject("Chart");
-    auto* area = chart ? dynamic_cast<engine::RectTransform*>(chart->transform()) : nullptr;
+    auto* area = chart ? engine::AsRect(chart->transform()) : nullptr;
     if (!area) return;
     const engine::Rect r = area->rect();
     int top = 1;

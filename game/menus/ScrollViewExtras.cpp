@@ -32,7 +32,7 @@ void ScrollViewExtras::Init() {
     gridCenterList.clear();
     engine::Transform* t = content;
     for (int i = 0; i < t->childCount(); ++i)
-        if (auto* item = dynamic_cast<engine::RectTransform*>(t->GetChild(i))) gridList.emplace_back(item);
+        if (auto* item = engine::AsRect(t->GetChild(i))) gridList.emplace_back(item);
     if (!gridList.empty()) {
         const engine::Rect first = gridList.front()->rect();
         gridSize = {first.width, first.height};

@@ -34,7 +34,7 @@ BaseCard* CreateInCell(const std::string& path, engine::GameObject* father, engi
         engine::Destroy(cell);
         return nullptr;
     }
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(card->transform())) {
+    if (auto* rect = engine::AsRect(card->transform())) {
         const engine::Rect own = rect->rect();
         if (own.width > 0 && own.height > 0) {
             const float s = std::min(cellSize.x / own.width, cellSize.y / own.height);

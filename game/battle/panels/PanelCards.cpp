@@ -49,7 +49,7 @@ void DestroyChildren(engine::GameObject* father) {
 void FitContentToGrid(engine::GameObject* father) {
     if (!father) return;
     auto* grid = father->GetComponent<engine::GridLayoutGroup>();
-    auto* rect = dynamic_cast<engine::RectTransform*>(father->transform());
+    auto* rect = engine::AsRect(father->transform());
     if (!grid || !rect || grid->constraint != engine::GridLayoutGroup::Constraint::FixedColumnCount) return;
     const int rows = std::max(grid->rowCount(), 1);
     const float height = static_cast<float>(grid->padding.vertical()) + static_cast<float>(rows) * grid->cellSize.y +

@@ -161,7 +161,7 @@ engine::RectTransform* BuffLayOut::CreateIcon(const std::string& name, const std
     // The template carries its catalogue icon; a sprite found at the row's own path takes its place.
     if (auto* ui = tempObj->GetComponent<BuffUI>(); ui && ui->image)
         if (auto sprite = ResourceManager::GetInstance().Load<engine::Sprite>(spritePath)) ui->image->sprite = sprite;
-    auto* rect = dynamic_cast<engine::RectTransform*>(tempObj->transform());
+    auto* rect = engine::AsRect(tempObj->transform());
     if (rect) buffes.emplace_back(rect);
     else engine::Debug::LogWarning("BuffLayOut: BUFF图标没有RectTransform -> {0}", name);
     return rect;

@@ -61,7 +61,7 @@ bool BuffPanelReuser::CollectIfChanged() {
 void BuffPanelReuser::CollectSlots() {
     itemSlots.clear();
     for (engine::Transform* child : transform()->children())
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(child)) itemSlots.push_back(rect);
+        if (auto* rect = engine::AsRect(child)) itemSlots.push_back(rect);
 }
 
 void BuffPanelReuser::Refresh() {
@@ -98,7 +98,7 @@ void BuffPanelReuser::Refresh() {
     BuffTwoPerRowLayout* grid = layout.get();
     if (!grid) return;
     grid->RefreshLayout();
-    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rect = engine::AsRect(transform());
     if (fitMargin <= 0 || !rect || itemSlots.empty()) return;
     const size_t columns = static_cast<size_t>(std::max(grid->rowMaxNum, 1));
     const size_t used = std::max<size_t>(shown, 1);

@@ -19,7 +19,7 @@ void BuffTwoPerRowLayout::RefreshLayout() {
     const int columns = rowMaxNum < 2 ? 1 : rowMaxNum;
     int k = 0;
     for (engine::Transform* child : transform()->children()) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(child);
+        auto* rect = engine::AsRect(child);
         if (!rect || (!includeInactive && !child->gameObject()->activeSelf())) continue;
         rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(k % columns),
                                   startPos.y - rowSpace * static_cast<float>(k / columns)};

@@ -25,8 +25,8 @@ void ShowInShowArea(BaseCard* card) {
         return;
     }
     if (engine::GameObject* area = engine::GameObject::Find("ShowArea")) card->transform()->SetParent(area->transform());
-    auto* rect = dynamic_cast<engine::RectTransform*>(card->transform());
-    if (auto* targetRect = dynamic_cast<engine::RectTransform*>(card->atkTarget->transform()); rect && targetRect)
+    auto* rect = engine::AsRect(card->transform());
+    if (auto* targetRect = engine::AsRect(card->atkTarget->transform()); rect && targetRect)
         rect->pivot = targetRect->pivot;
     engine::DOTween::Kill(card->gameObject());
     if (rect) engine::DOAnchorPos(rect, engine::Vector2{0, 0}, 0.5f).SetEase(engine::Ease::OutBack).SetUpdate(true);
