@@ -17,23 +17,23 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(Vector3 d) {
     // The same few turns are asked for again and again (a hand of cards is laid out at the same angles
-    // every fixed step), so the last answers are kept, keyed by the angles' bits.
+    // every fixed step), so the last answers are kept, keyed by the angles' bits. An unused slot holds
+    // the turn by +0 about every axis, the identity: a true answer already.
     struct Kept {
         uint32_t bits[3];
-        bool used;
         Quaternion q;
     };
     static thread_local std::array<Kept, 64> kept{};
     const uint32_t bits[3] = {std::bit_cast<uint32_t>(d.x), std::bit_cast<uint32_t>(d.y), std::bit_cast<uint32_t>(d.z)};
     Kept& slot = kept[((bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du)) >> 26];
-    if (slot.used && slot.bits[0] == bits[0] && slot.bits[1] == bits[1] && slot.bits[2] == bits[2]) return slot.q;
+    if (slot.bits[0] == bits[0] && slot.bits[1] == bits[1] && slot.bits[2] == bits[2]) return slot.q;
     // Applied z first, then x, then y: q = qy * qx * qz. Most turns are about one axis: a turn of +0
     // about a unit axis is the identity to the bit, so its trigonometry is spared.
     auto about = [](float degrees, Vector3 axis) {
         return degrees == 0 && !std::signbit(degrees) ? identity() : AngleAxis(degrees, axis);
     };
     const Quaternion q = about(d.y, {0, 1, 0}) * about(d.x, {1, 0, 0}) * about(d.z, {0, 0, 1});
-    slot = {{bits[0], bits[1], bits[2]}, true, q};
+    slot = {{bits[0], bits[1], bits[2]}, q};
     return q;
 }
 

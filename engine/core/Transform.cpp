@@ -136,12 +136,10 @@ Matrix4x4 Transform::InverseOf(const Matrix4x4& world) const {
 }
 
 void Transform::KeyInto(PlacementKey& key) const {
-    key.level = this;
+    KeyTurnAndScale(key);
     float* in = key.inputs;
     in[0] = localPosition_.x, in[1] = localPosition_.y, in[2] = localPosition_.z;
-    in[3] = localRotation.x, in[4] = localRotation.y, in[5] = localRotation.z, in[6] = localRotation.w;
-    in[7] = localScale.x, in[8] = localScale.y, in[9] = localScale.z;
-    std::fill(in + 10, in + PlacementKey::kInputs, 0.f);
+    std::fill(in + 10, in + PlacementKey::kInputs, 0.f);  // a layout rectangle's own fields
 }
 
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }

@@ -83,6 +83,13 @@ protected:
     Matrix4x4 InverseOf(const Matrix4x4& world) const;
     // This level's PlacementKey: its position, rotation and scale (a layout rectangle its own fields).
     virtual void KeyInto(PlacementKey& key) const;
+    // The part of a key every level has: the level, its rotation and scale (inputs 3 to 9).
+    void KeyTurnAndScale(PlacementKey& key) const {
+        key.level = this;
+        float* in = key.inputs;
+        in[3] = localRotation.x, in[4] = localRotation.y, in[5] = localRotation.z, in[6] = localRotation.w;
+        in[7] = localScale.x, in[8] = localScale.y, in[9] = localScale.z;
+    }
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}
 

@@ -69,11 +69,9 @@ void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosi
 }
 
 void RectTransform::KeyInto(PlacementKey& key) const {
-    key.level = this;
+    KeyTurnAndScale(key);
     float* in = key.inputs;
     in[0] = in[1] = in[2] = 0;  // the position comes from the fields below
-    in[3] = localRotation.x, in[4] = localRotation.y, in[5] = localRotation.z, in[6] = localRotation.w;
-    in[7] = localScale.x, in[8] = localScale.y, in[9] = localScale.z;
     in[10] = anchorMin.x, in[11] = anchorMin.y, in[12] = anchorMax.x, in[13] = anchorMax.y;
     in[14] = pivot.x, in[15] = pivot.y, in[16] = anchoredPosition.x, in[17] = anchoredPosition.y;
     in[18] = sizeDelta.x, in[19] = sizeDelta.y, in[20] = localZ;

@@ -59,32 +59,27 @@ void BuffLayOut::UpdateUI() {
                 ++it;
             }
         }
+        // Each stack is shown and what it read is kept for the refreshes to come.
+        seen_.clear();
         for (const auto& [name, level] : target->buffDic) {
+            Seen& seen = seen_.emplace_back();
+            seen.name = name;
+            seen.level = level;
             const auto category = E_Type_Buff::TryGetBuffCategory(name);
             if (!category) continue;  // names outside the stack rules never reach a combatant
-            if (*category == BuffCategory::ValueLevel) ShowLevelStack(name, level);
-            else ShowRoundStack(*target, name);
+            if (*category == BuffCategory::ValueLevel) {
+                ShowLevelStack(name, level);
+                continue;
+            }
+            seen.roundStack = true;
+            if (BaseBuff* behaviour = ShowRoundStack(*target, name)) {
+                seen.behaviour = behaviour;
+                seen.count = behaviour->shownCount();
+            }
         }
-        RememberSeen(*target);
+        seenOf_ = target;
     }
     LayOut();
-}
-
-void BuffLayOut::RememberSeen(Entity& target) {
-    seen_.clear();
-    for (const auto& [name, level] : target.buffDic) {
-        Seen& s = seen_.emplace_back();
-        s.name = name;
-        s.level = level;
-        s.roundStack = E_Type_Buff::TryGetBuffCategory(name) == BuffCategory::TimeRount;
-        if (!s.roundStack) continue;
-        if (BaseBuff* behaviour = target.FindBuffBehaviour(name)) {
-            s.behaviour = behaviour;
-            s.count = behaviour->shownCount();
-        }
-    }
-    seenOf_ = &target;
-    seenValid_ = true;
 }
 
 // The same combatant with the same names in the same order at the same levels, and each round stack
@@ -92,7 +87,7 @@ void BuffLayOut::RememberSeen(Entity& target) {
 // the first while it lives: behaviours join at the end). A round stack that had no behaviour is looked
 // for again.
 bool BuffLayOut::SameAsSeen(const Entity& target) const {
-    if (!seenValid_ || seenOf_.get() != &target || seen_.size() != target.buffDic.size()) return false;
+    if (seenOf_.get() != &target || seen_.size() != target.buffDic.size()) return false;
     auto s = seen_.begin();
     for (const auto& [name, level] : target.buffDic) {
         if (s->level != level || s->name != name) return false;
@@ -112,9 +107,9 @@ void BuffLayOut::ShowLevelStack(const std::string& name, int level) {
     if (added) CreateIcon(name, kRowSpriteFolder + name);
 }
 
-void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
+BaseBuff* BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
     BaseBuff* behaviour = target.FindBuffBehaviour(name);
-    if (!behaviour) return;
+    if (!behaviour) return nullptr;
     const int shown = behaviour->shownCount();
     const auto [entry, added] = buffDic.try_emplace(name, shown);
     entry->second = shown;
@@ -122,10 +117,11 @@ void BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
         engine::Debug::Log("获得了" + name + "BUFF,这里应该更新" + name + "UI");
         CreateIcon(name, kRowSpriteFolder + name);
     }
+    return behaviour;
 }
 
 void BuffLayOut::AddBuff(const std::string& buffName) {
-    seenValid_ = false;
+    seenOf_.reset();  // counted by hand: the next refresh converges
     auto it = buffDic.find(buffName);
     if (it != buffDic.end()) {
         ++it->second;
@@ -137,7 +133,7 @@ void BuffLayOut::AddBuff(const std::string& buffName) {
 }
 
 void BuffLayOut::RemoveBuff(const std::string& buffName) {
-    seenValid_ = false;
+    seenOf_.reset();  // counted by hand: the next refresh converges
     auto it = buffDic.find(buffName);
     if (it != buffDic.end()) {
         if (it->second == 1) {

@@ -48,14 +48,14 @@ protected:
 
 private:
     void ShowLevelStack(const std::string& name, int level);
-    void ShowRoundStack(Entity& target, const std::string& name);
+    // The behaviour shown, or null when the combatant holds none for the name.
+    BaseBuff* ShowRoundStack(Entity& target, const std::string& name);
     // A new icon from the name's template under the row, named after the buff; the sprite at spritePath
     // replaces the template's own when it loads. Null (with a warning) when the template is missing.
     engine::RectTransform* CreateIcon(const std::string& name, const std::string& spritePath);
     void DestroyLastIcon(const std::string& name);
     void LayOut();
-    // The combatant's buffs as the last converge read them; whether they still read the same.
-    void RememberSeen(Entity& target);
+    // Whether the combatant's buffs read as the last converge read them.
     bool SameAsSeen(const Entity& target) const;
 
     struct Seen {
@@ -65,8 +65,8 @@ private:
         engine::Ref<BaseBuff> behaviour;  // a round stack's behaviour as the converge found it, if any
         int count = 0;                    // its shown count then
     };
-    std::vector<Seen> seen_;
-    engine::Ref<Entity> seenOf_;  // the combatant they were read off
-    bool seenValid_ = false;      // false until a converge, and after the row is counted by hand
+    std::vector<Seen> seen_;      // in the combatant's order
+    // The combatant they were read off; none before the first converge and after a count by hand.
+    engine::Ref<Entity> seenOf_;
     bool listening_ = false;
 };
