@@ -78,6 +78,7 @@ void BuffLayOut::UpdateUI() {
             }
         }
         seenOf_ = target;
+        labelled_ = false;
     }
     LayOut();
 }
@@ -122,6 +123,7 @@ BaseBuff* BuffLayOut::ShowRoundStack(Entity& target, const std::string& name) {
 
 void BuffLayOut::AddBuff(const std::string& buffName) {
     seenOf_.reset();  // counted by hand: the next refresh converges
+    labelled_ = false;
     auto it = buffDic.find(buffName);
     if (it != buffDic.end()) {
         ++it->second;
@@ -134,6 +136,7 @@ void BuffLayOut::AddBuff(const std::string& buffName) {
 
 void BuffLayOut::RemoveBuff(const std::string& buffName) {
     seenOf_.reset();  // counted by hand: the next refresh converges
+    labelled_ = false;
     auto it = buffDic.find(buffName);
     if (it != buffDic.end()) {
         if (it->second == 1) {
@@ -176,7 +179,7 @@ void BuffLayOut::DestroyLastIcon(const std::string& name) {
 
 void BuffLayOut::LayOut() {
     // An icon destroyed by someone else leaves the row instead of holding a gap.
-    std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; });
+    if (std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; })) labelled_ = false;
     const int perRow = std::max(1, rowMaxNum);
     for (size_t i = 0; i < buffes.size(); ++i) {
         engine::RectTransform* rect = buffes[i].get();
@@ -185,14 +188,15 @@ void BuffLayOut::LayOut() {
                                   startPos.y - rowSpace * static_cast<float>(index / perRow)};
         rect->localZ = 0;
         rect->localScale = engine::Vector3::one();
+        if (labelled_) continue;  // the counts and icons are as the labels were last written
         auto* ui = rect->gameObject()->GetComponent<BuffUI>();
         if (!ui || !ui->text) continue;
         auto shown = buffDic.find(rect->gameObject()->name);
         if (shown == buffDic.end()) continue;
-        // Refreshed every fixed step: the label is only written when its count changed.
         char label[16] = {'x'};
         const auto end = std::to_chars(label + 1, label + sizeof label, shown->second).ptr;
         if (ui->text->text != std::string_view(label, static_cast<size_t>(end - label)))
             ui->text->text.assign(label, end);
     }
+    labelled_ = true;
 }

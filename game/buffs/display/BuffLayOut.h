@@ -68,5 +68,9 @@ private:
     std::vector<Seen> seen_;      // in the combatant's order
     // The combatant they were read off; none before the first converge and after a count by hand.
     engine::Ref<Entity> seenOf_;
+    // The labels hold the row's counts: nothing the row shows changed since they were written (the
+    // row is the only writer of its icons' labels). A converge, a count by hand, an icon made or gone
+    // clears it.
+    bool labelled_ = false;
     bool listening_ = false;
 };
