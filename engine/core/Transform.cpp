@@ -137,9 +137,8 @@ Matrix4x4 Transform::InverseOf(const Matrix4x4& world) const {
 
 void Transform::KeyInto(PlacementKey& key) const {
     KeyTurnAndScale(key);
-    float* in = key.inputs;
-    in[0] = localPosition_.x, in[1] = localPosition_.y, in[2] = localPosition_.z;
-    std::fill(in + 10, in + PlacementKey::kInputs, 0.f);  // a layout rectangle's own fields
+    CopyField(key.position, localPosition_);
+    key.rect = {};  // a layout rectangle's own fields
 }
 
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }

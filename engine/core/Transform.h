@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation, scale and the place in the hierarchy of a scene object.
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -65,13 +66,19 @@ public:
     Transform* asTransform() final { return this; }
     RectTransform* asRect() { return const_cast<RectTransform*>(static_cast<const Transform*>(this)->asRect()); }
 
-    // Everything one level's placement reads, bit for bit, and the level itself.
+    // Everything one level's placement reads, bit for bit, and the level itself, each field copied
+    // whole; a plain transform leaves the layout rectangle's part zero. Plain arrays, no initialisers:
+    // a walk keeps a stack array of them, written by KeyInto.
     struct PlacementKey {
-        static constexpr int kInputs = 22;
-        const Transform* level;  // no initialisers: a walk keeps a stack array of them, written by KeyInto
-        float inputs[kInputs];
+        const Transform* level;
+        float rotation[4], scale[3], position[3];
+        struct RectPart {
+            float anchorMin[2], anchorMax[2], pivot[2], anchoredPosition[2], sizeDelta[2];
+            float localZ;
+            float drivenByCanvas;  // 1 for a rectangle under no rectangle that holds a screen canvas
+        } rect;
     };
-    static_assert(sizeof(PlacementKey) == sizeof(const Transform*) + sizeof(float) * PlacementKey::kInputs,
+    static_assert(sizeof(PlacementKey) == sizeof(const Transform*) + sizeof(float) * 22,
                   "compared as bytes: no padding");
 
 protected:
@@ -83,12 +90,16 @@ protected:
     Matrix4x4 InverseOf(const Matrix4x4& world) const;
     // This level's PlacementKey: its position, rotation and scale (a layout rectangle its own fields).
     virtual void KeyInto(PlacementKey& key) const;
-    // The part of a key every level has: the level, its rotation and scale (inputs 3 to 9).
+    template <size_t N, class T>
+    static void CopyField(float (&to)[N], const T& from) {
+        static_assert(sizeof(T) == sizeof to, "a field is copied whole into its place in the key");
+        std::memcpy(to, &from, sizeof to);
+    }
+    // The part of a key every level has: the level, its rotation and scale.
     void KeyTurnAndScale(PlacementKey& key) const {
         key.level = this;
-        float* in = key.inputs;
-        in[3] = localRotation.x, in[4] = localRotation.y, in[5] = localRotation.z, in[6] = localRotation.w;
-        in[7] = localScale.x, in[8] = localScale.y, in[9] = localScale.z;
+        CopyField(key.rotation, localRotation);
+        CopyField(key.scale, localScale);
     }
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}

@@ -70,14 +70,15 @@ void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosi
 
 void RectTransform::KeyInto(PlacementKey& key) const {
     KeyTurnAndScale(key);
-    float* in = key.inputs;
-    in[0] = in[1] = in[2] = 0;  // the position comes from the fields below
-    in[10] = anchorMin.x, in[11] = anchorMin.y, in[12] = anchorMax.x, in[13] = anchorMax.y;
-    in[14] = pivot.x, in[15] = pivot.y, in[16] = anchoredPosition.x, in[17] = anchoredPosition.y;
-    in[18] = sizeDelta.x, in[19] = sizeDelta.y, in[20] = localZ;
+    std::memset(key.position, 0, sizeof key.position);  // the position comes from the fields below
+    CopyField(key.rect.anchorMin, anchorMin);
+    CopyField(key.rect.anchorMax, anchorMax);
+    CopyField(key.rect.pivot, pivot);
+    CopyField(key.rect.anchoredPosition, anchoredPosition);
+    CopyField(key.rect.sizeDelta, sizeDelta);
+    key.rect.localZ = localZ;
     // A rectangle under no rectangle reads whether it holds a screen canvas too.
-    in[21] = drivenByCanvas() ? 1.f : 0.f;
-    static_assert(PlacementKey::kInputs == 22);
+    key.rect.drivenByCanvas = drivenByCanvas() ? 1.f : 0.f;
 }
 
 Rect RectTransform::rect() const {
