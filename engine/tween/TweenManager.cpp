@@ -38,13 +38,14 @@ void ApplyAt(TweenCore& c, int loop, double pos) {
 
 // Moves a sequence's timeline to pos (within one loop), driving every child it passes: forward in
 // the order they were added, backward in reverse, so the last one added wins where they overlap.
+// A started sequence takes no more items, so its children outlive the sweep without a count held.
 void SeqSweep(TweenCore& seq, double pos) {
     double from = seq.seqPos;
     bool forward = pos >= from;
     size_t n = seq.items.size();
     for (size_t k = 0; k < n && seq.active; ++k) {
         size_t i = forward ? k : n - 1 - k;
-        std::shared_ptr<TweenCore> child = seq.items[i].tween;
+        TweenCore* child = seq.items[i].tween.get();
         if (!child || !child->active) continue;
         double local = pos - seq.items[i].at;
         double end = child->End();
@@ -77,7 +78,7 @@ void SeqSweep(TweenCore& seq, double pos) {
 // Every child back at its start (last added first), callbacks armed again.
 void SeqRewind(TweenCore& seq) {
     for (size_t i = seq.items.size(); i-- > 0;) {
-        std::shared_ptr<TweenCore> child = seq.items[i].tween;
+        TweenCore* child = seq.items[i].tween.get();
         if (!child) continue;
         child->completeFired = false;
         if (!child->initialised) continue;
