@@ -108,13 +108,19 @@ void SeqMoveTo(TweenCore& seq, int loop, double pos) {
     if (seq.active) SeqSweep(seq, pos);
 }
 
-// The loop a time (after the delay) falls in; the end of the last loop stays in the last loop.
-int LoopAt(const TweenCore& c, double t) {
+struct LoopPos {
+    int loop;
+    double pos;  // seconds into that loop
+};
+
+// Where a time (after the delay) falls; the end of the last loop stays in the last loop.
+LoopPos LoopAt(const TweenCore& c, double t) {
     int loops = c.RunLoops();
-    if (loops > 0 && t >= c.Span()) return loops - 1;
-    if (c.duration <= 0) return 0;
+    if (loops > 0 && t >= c.Span()) return {loops - 1, c.duration};
+    if (c.duration <= 0) return {0, t};
     double k = std::floor(t / c.duration);
-    return k > 1e9 ? 1000000000 : static_cast<int>(k);
+    int loop = k > 1e9 ? 1000000000 : static_cast<int>(k);
+    return {loop, t - loop * static_cast<double>(c.duration)};
 }
 
 }  // namespace
@@ -132,10 +138,8 @@ void Goto(TweenCore& c, double total) {
         Fire(c.onStart);
         if (!c.active) return;
     }
-    int loop = LoopAt(c, t);
-    int loops = c.RunLoops();
-    double pos = loops > 0 && t >= c.Span() ? c.duration : t - loop * static_cast<double>(c.duration);
-    ApplyAt(c, loop, pos);
+    LoopPos at = LoopAt(c, t);
+    ApplyAt(c, at.loop, at.pos);
 }
 
 void KillCore(TweenCore& c, bool callbacks) {
@@ -158,7 +162,7 @@ void CompleteCore(TweenCore& c) {
     } else {
         // Endless: finish the loop it is in.
         Goto(c, std::max(c.elapsed, static_cast<double>(c.delay)));
-        if (c.active) ApplyAt(c, LoopAt(c, std::max(0.0, c.elapsed - c.delay)), c.duration);
+        if (c.active) ApplyAt(c, LoopAt(c, std::max(0.0, c.elapsed - c.delay)).loop, c.duration);
     }
     if (!c.active) return;
     Fire(c.onComplete);
