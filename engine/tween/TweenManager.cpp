@@ -17,10 +17,14 @@ namespace {
 constexpr double kEndEpsilon = 1e-5;
 
 // The callback may replace or drop itself (or the whole tween); run a copy.
-void Fire(const std::function<void()>& fn) {
-    if (!fn) return;
+void RunCopy(const std::function<void()>& fn) {
     auto copy = fn;
     copy();
+}
+
+// Most tweens have no callback: the check stays where it is called.
+inline void Fire(const std::function<void()>& fn) {
+    if (fn) RunCopy(fn);
 }
 
 void SeqRewind(TweenCore& seq);
