@@ -127,10 +127,8 @@ LoopPos LoopAt(const TweenCore& c, double t) {
     return {loop, t - loop * static_cast<double>(c.duration)};
 }
 
-}  // namespace
-
-void Goto(TweenCore& c, double total) {
-    if (!c.active || c.targetLost()) return;
+// Goto for a tween the caller has just found live and with its target.
+void GotoLive(TweenCore& c, double total) {
     double t = total - c.delay;
     if (t < 0) {
         if (c.initialised) ApplyAt(c, 0, 0);
@@ -144,6 +142,12 @@ void Goto(TweenCore& c, double total) {
     }
     LoopPos at = LoopAt(c, t);
     ApplyAt(c, at.loop, at.pos);
+}
+
+}  // namespace
+
+void Goto(TweenCore& c, double total) {
+    if (c.active && !c.targetLost()) GotoLive(c, total);
 }
 
 void KillCore(TweenCore& c, bool callbacks) {
@@ -261,7 +265,7 @@ void TweenManager::Update() {
         const double end = c->End();
         const bool done = c->elapsed + kEndEpsilon >= end;
         if (done) c->elapsed = end;
-        Goto(*c, c->elapsed);
+        GotoLive(*c, c->elapsed);
         if (!c->active) continue;
         if (c->initialised) Fire(c->onUpdate);
         if (done && c->active) {
