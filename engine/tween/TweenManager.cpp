@@ -121,7 +121,8 @@ struct LoopPos {
 LoopPos LoopAt(const TweenCore& c, double t) {
     int loops = c.RunLoops();
     if (loops > 0 && t >= c.Span()) return {loops - 1, c.duration};
-    if (c.duration <= 0) return {0, t};
+    // Short of a single loop's end, t / duration rounds below 1: no division needed to know the loop.
+    if (loops == 1 || c.duration <= 0) return {0, t};
     double k = std::floor(t / c.duration);
     int loop = k > 1e9 ? 1000000000 : static_cast<int>(k);
     return {loop, t - loop * static_cast<double>(c.duration)};
