@@ -29,11 +29,12 @@ Vector3 Times(Vector3 a, float s) { return a * s; }
 Color Times(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
 template <class T> T Minus(T a, T b) { return Add(a, Times(b, -1.f)); }
 
-template <class T>
+// The getter and setter are kept as the lambdas they are, so the value set every frame is not
+// reached through a std::function.
+template <class T, class Get, class Set>
 class ValuePlugin final : public TweenPlugin {
 public:
-    ValuePlugin(std::function<T()> get, std::function<void(T)> set, T to)
-        : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+    ValuePlugin(Get get, Set set, T to) : get_(std::move(get)), set_(std::move(set)), to_(to) {}
 
     void Init(bool relative) override {
         start_ = get_();
@@ -56,8 +57,8 @@ public:
     }
 
 private:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    Get get_;
+    Set set_;
     T to_, start_{}, end_{};
 };
 
@@ -177,9 +178,9 @@ TweenHandle Make(std::unique_ptr<TweenPlugin> plugin, float duration, Object* ta
     return TweenHandle(m->Add(std::move(plugin), duration, target));
 }
 
-template <class T>
-TweenHandle MakeValue(std::function<T()> get, std::function<void(T)> set, T to, float duration, Object* target) {
-    return Make(std::make_unique<ValuePlugin<T>>(std::move(get), std::move(set), to), duration, target);
+template <class T, class Get, class Set>
+TweenHandle MakeValue(Get get, Set set, T to, float duration, Object* target) {
+    return Make(std::make_unique<ValuePlugin<T, Get, Set>>(std::move(get), std::move(set), to), duration, target);
 }
 
 TweenHandle MakeJolt(Transform* t, std::function<Vector3()> get, std::function<void(Vector3)> set,
