@@ -61,6 +61,7 @@ struct TweenCore {
 
     // --- sequences ---
     std::vector<SequenceItem> items;
+    bool hasCallbacks = false;  // some item is a callback
     float lastStart = 0;   // where the last tween was put, for Join
     int seqLoop = 0;       // the loop the timeline is in
     double seqPos = -1;    // the timeline position last swept to in this loop; -1 before the first

@@ -66,7 +66,7 @@ void SeqSweep(TweenCore& seq, double pos) {
             Fire(child->onComplete);
         }
     }
-    if (forward) {
+    if (forward && seq.hasCallbacks) {
         for (size_t i = 0; i < n && seq.active; ++i) {
             const SequenceItem& item = seq.items[i];
             if (item.tween || !item.callback) continue;
@@ -529,7 +529,10 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-    if (auto c = Live(); c && !c->initialised) c->items.push_back({nullptr, std::move(fn), c->duration});
+    if (auto c = Live(); c && !c->initialised) {
+        c->items.push_back({nullptr, std::move(fn), c->duration});
+        c->hasCallbacks = true;
+    }
     return *this;
 }
 
@@ -537,6 +540,7 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     if (auto c = Live(); c && !c->initialised) {
         atTime = std::max(0.f, atTime);
         c->items.push_back({nullptr, std::move(fn), atTime});
+        c->hasCallbacks = true;
         c->duration = std::max(c->duration, atTime);
     }
     return *this;
