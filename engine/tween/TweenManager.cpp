@@ -52,8 +52,8 @@ void SeqSweep(TweenCore& seq, double pos) {
         TweenCore* child = seq.items[i].tween.get();
         if (!child || !child->active) continue;
         double local = pos - seq.items[i].at;
-        double end = child->End();
         if (!child->initialised && local < child->delay) continue;
+        double end = child->End();
         local = std::clamp(local, 0.0, end);
         if (local >= end - kEndEpsilon) local = end;
         if (local == child->lastTotal) continue;
