@@ -111,6 +111,16 @@ TEST_F(SequenceTest, CallbacksFireOnceAtTheirTimesAndPrependedTimeShiftsEverythi
     EXPECT_EQ(calls, (std::vector<std::pair<std::string, int64_t>>{{"A", 10}, {"C", 15}, {"B", 20}}));
 }
 
+TEST_F(SequenceTest, InsertedCallbackFiresWhereNoneIsAppended) {
+    Transform* t = Obj("a");
+    int fired = 0;
+    DOTween::Sequence().Append(DOLocalMoveX(t, 1, 0.5f)).InsertCallback(0.25f, [&] { ++fired; });
+    w.Play(0.2);
+    EXPECT_EQ(fired, 0);
+    w.Play(1);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(SequenceTest, LoopsReplayOrReverseTheTimeline) {
     struct Case {
         LoopType type;
