@@ -1,7 +1,7 @@
 #include "app/autoplay/Policy.h"
 
 #include <algorithm>
-#include <functional>
+#include <vector>
 
 namespace autoplay::policy {
 
@@ -117,79 +117,104 @@ std::vector<Paper> OnPaper(const RoundView& v) {
 
 // A round played out on paper: each side's front card paid a point a tick, a card acting on the tick
 // its last point is paid; a guard finishing on the tick of a strike meets it (its aimed shield), an
-// attack finishing on the tick of a monster's skill gives that skill its stronger form.
-float Score(const RoundView& v, const std::vector<Paper>& paper, const std::vector<size_t>& order) {
-    float monsterHealth = v.monster.health, monsterShield = v.monster.shield;
-    float playerShield = v.player.shield, lost = 0, dealt = 0, extras = 0;
-    bool fragile = v.monsterFragile, killed = false;
-    int killTick = 0;
-    // The monster's finishing ticks; a stun pair at its head pushes them two ticks on.
-    std::vector<int> monsterTicks;
-    int t = 0;
-    for (const QueuedMonsterCard& m : v.monsterQueue) monsterTicks.push_back(t += std::max(m.left, 0));
-    size_t nextMonster = 0;
-    auto monsterActsUntil = [&](int tick, bool alsoThisTick) {
-        while (nextMonster < v.monsterQueue.size() && !killed &&
-               (monsterTicks[nextMonster] < tick || (alsoThisTick && monsterTicks[nextMonster] == tick)) &&
-               monsterTicks[nextMonster] <= 6) {
-            const QueuedMonsterCard& m = v.monsterQueue[nextMonster++];
-            if (m.attack) {
-                const float through = std::max(0.0f, m.damage - playerShield);
-                playerShield = std::max(0.0f, playerShield - m.damage);
-                lost += through;
-            }
-            monsterShield += m.shield;
+// attack finishing on the tick of a monster's skill gives that skill its stronger form. It is played
+// a card at a time, so the orders the planner tries share the play of their common first cards.
+class PaperRound {
+public:
+    explicit PaperRound(const RoundView& v)
+        : v_(&v), monsterHealth_(v.monster.health), monsterShield_(v.monster.shield), playerShield_(v.player.shield),
+          fragile_(v.monsterFragile), tick_(v.queuedPower) {
+        // The monster's finishing ticks; a stun pair at its head pushes them two ticks on.
+        int t = 0;
+        for (const QueuedMonsterCard& m : v.monsterQueue) monsterTicks_.push_back(t += std::max(m.left, 0));
+    }
+
+    // The card paid next on the player's side.
+    void Play(const HandCard& card, const Paper& p) {
+        const RoundView& v = *v_;
+        if (over_) return;
+        tick_ += card.cost;
+        // The monster fell before this card acted: it and the cards after it change nothing.
+        if (killed_) {
+            over_ = true;
+            return;
         }
-    };
-    int tick = v.queuedPower;
-    for (size_t i : order) {
-        const HandCard& card = v.hand[i];
-        tick += card.cost;
-        const Paper& p = paper[i];
         const CardSense& s = p.sense;
-        const float late = tick > 6 ? 0.5f : 1.0f;  // paid into the next round
-        const bool meetsStrike = tick <= 6 && nextMonster < v.monsterQueue.size() && monsterTicks[nextMonster] == tick &&
-                                 v.monsterQueue[nextMonster].attack;
-        const bool meetsSkill = tick <= 6 && nextMonster < v.monsterQueue.size() && monsterTicks[nextMonster] == tick &&
-                                !v.monsterQueue[nextMonster].attack;
-        monsterActsUntil(tick, false);
-        if (killed) break;
-        if (card.skill && meetsStrike) playerShield += s.aimedShield;
-        else playerShield += s.shield;
+        const float late = tick_ > 6 ? 0.5f : 1.0f;  // paid into the next round
+        const bool meetsStrike = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && monsterTicks_[nextMonster_] == tick_ &&
+                                 v.monsterQueue[nextMonster_].attack;
+        const bool meetsSkill = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && monsterTicks_[nextMonster_] == tick_ &&
+                                !v.monsterQueue[nextMonster_].attack;
+        MonsterActsUntil(tick_, false);
+        if (card.skill && meetsStrike) playerShield_ += s.aimedShield;
+        else playerShield_ += s.shield;
         if (s.damage > 0) {
-            float hit = (s.damage + v.player.strength * static_cast<float>(std::max(s.hits, 1))) * (fragile ? 1.5f : 1.0f);
+            float hit = (s.damage + v.player.strength * static_cast<float>(std::max(s.hits, 1))) * (fragile_ ? 1.5f : 1.0f);
             if (v.playerWeak) hit *= 0.5f;
-            const float through = std::max(0.0f, hit - monsterShield);
-            monsterShield = std::max(0.0f, monsterShield - hit);
-            dealt += late * (through + 0.7f * (hit - through));
-            monsterHealth -= through;
-            if (monsterHealth <= 0) killed = true, killTick = tick;
+            const float through = std::max(0.0f, hit - monsterShield_);
+            monsterShield_ = std::max(0.0f, monsterShield_ - hit);
+            dealt_ += late * (through + 0.7f * (hit - through));
+            monsterHealth_ -= through;
+            if (monsterHealth_ <= 0) killed_ = true, killTick_ = tick_;
         }
         if (p.cracksShield) {  // cracks the whole shield
-            dealt += late * 0.8f * monsterShield;
-            monsterShield = 0;
+            dealt_ += late * 0.8f * monsterShield_;
+            monsterShield_ = 0;
         }
-        if (p.makesFragile) fragile = true;
+        if (p.makesFragile) fragile_ = true;
         if (p.stuns)
-            for (size_t k = nextMonster; k < monsterTicks.size(); ++k) monsterTicks[k] += 2;
-        if (p.strikesWithWounds) dealt += late * (v.player.maxHealth - v.player.health) / 3.0f;
-        if (p.guardsWithWounds) playerShield += v.player.maxHealth - v.player.health - lost;
-        if (meetsSkill && card.attack) extras -= 3;  // the monster's skill meets it in its stronger form
-        lost += s.selfHarm;
-        extras += late * (s.extra + p.stance);
-        monsterActsUntil(tick, true);
+            for (size_t k = nextMonster_; k < monsterTicks_.size(); ++k) monsterTicks_[k] += 2;
+        if (p.strikesWithWounds) dealt_ += late * (v.player.maxHealth - v.player.health) / 3.0f;
+        if (p.guardsWithWounds) playerShield_ += v.player.maxHealth - v.player.health - lost_;
+        if (meetsSkill && card.attack) extras_ -= 3;  // the monster's skill meets it in its stronger form
+        lost_ += s.selfHarm;
+        extras_ += late * (s.extra + p.stance);
+        MonsterActsUntil(tick_, true);
     }
-    monsterActsUntil(7, false);
-    // Health matters more the less is left; shield left over lasts into the next round.
-    const float share = v.player.maxHealth > 0 ? v.player.health / v.player.maxHealth : 1;
-    const float healthWeight = share < 0.4f ? 2.0f : share < 0.7f ? 1.4f : 1.0f;
-    // Points paid into the next round are taken from its budget.
-    const float overflow = static_cast<float>(std::max(0, tick - 6));
-    float score = dealt + extras - healthWeight * lost + 0.3f * std::min(playerShield, 20.0f) - 3.0f * overflow;
-    if (killed) score += 40 + 2.0f * static_cast<float>(6 - killTick);  // the sooner, the fewer of its cards land
-    if (lost >= v.player.health) score -= 200;
-    return score;
-}
+
+    // The round's worth once the cards played so far are all: the monster's cards left in the round land.
+    // Leaves this play unchanged.
+    float Score() const {
+        const RoundView& v = *v_;
+        float playerShield = playerShield_, lost = lost_;
+        for (size_t next = nextMonster_; next < v.monsterQueue.size() && !killed_ && monsterTicks_[next] <= 6; ++next)
+            Strike(v.monsterQueue[next], playerShield, lost);
+        // Health matters more the less is left; shield left over lasts into the next round.
+        const float share = v.player.maxHealth > 0 ? v.player.health / v.player.maxHealth : 1;
+        const float healthWeight = share < 0.4f ? 2.0f : share < 0.7f ? 1.4f : 1.0f;
+        // Points paid into the next round are taken from its budget.
+        const float overflow = static_cast<float>(std::max(0, tick_ - 6));
+        float score = dealt_ + extras_ - healthWeight * lost + 0.3f * std::min(playerShield, 20.0f) - 3.0f * overflow;
+        if (killed_) score += 40 + 2.0f * static_cast<float>(6 - killTick_);  // the sooner, the fewer of its cards land
+        if (lost >= v.player.health) score -= 200;
+        return score;
+    }
+
+private:
+    static void Strike(const QueuedMonsterCard& m, float& playerShield, float& lost) {
+        if (!m.attack) return;
+        const float through = std::max(0.0f, m.damage - playerShield);
+        playerShield = std::max(0.0f, playerShield - m.damage);
+        lost += through;
+    }
+    void MonsterActsUntil(int tick, bool alsoThisTick) {
+        while (nextMonster_ < v_->monsterQueue.size() && !killed_ &&
+               (monsterTicks_[nextMonster_] < tick || (alsoThisTick && monsterTicks_[nextMonster_] == tick)) &&
+               monsterTicks_[nextMonster_] <= 6) {
+            const QueuedMonsterCard& m = v_->monsterQueue[nextMonster_++];
+            Strike(m, playerShield_, lost_);
+            monsterShield_ += m.shield;
+        }
+    }
+
+    const RoundView* v_;
+    float monsterHealth_, monsterShield_, playerShield_, lost_ = 0, dealt_ = 0, extras_ = 0;
+    bool fragile_, killed_ = false, over_ = false;
+    int killTick_ = 0;
+    std::vector<int> monsterTicks_;
+    size_t nextMonster_ = 0;
+    int tick_;
+};
 
 }  // namespace
 
@@ -197,10 +222,7 @@ std::vector<size_t> PlanRound(const RoundView& view) {
     std::vector<size_t> plan;
     for (size_t i = 0; i < view.hand.size(); ++i)
         if (view.hand[i].cost == 0 && !view.hand[i].omen) plan.push_back(i);
-    std::vector<size_t> best, current;
     const std::vector<Paper> paper = OnPaper(view);
-    float bestScore = Score(view, paper, {});
-    std::vector<bool> used(view.hand.size(), false);
     // Each card by the first card of its name, so copies are known without comparing names.
     std::vector<size_t> firstOfName(view.hand.size());
     for (size_t i = 0; i < view.hand.size(); ++i) {
@@ -211,26 +233,38 @@ std::vector<size_t> PlanRound(const RoundView& view) {
                 break;
             }
     }
+    std::vector<char> used(view.hand.size(), false);
+    // A copy of a card already tried at this step: an earlier one of its name that was free to take.
+    auto triedBefore = [&](size_t i) {
+        for (size_t j = firstOfName[i]; j < i; ++j)
+            if (firstOfName[j] == firstOfName[i] && !used[j] && view.hand[j].cost > 0) return true;
+        return false;
+    };
+    // The play after each card of the order being grown (played[0] before any); each step's play is
+    // kept in its place, so trying a card costs the play of that card alone.
+    std::vector<PaperRound> played(view.hand.size() + 1, PaperRound(view));
+    std::vector<size_t> best, current;
+    float bestScore = played[0].Score();
     // Every order of the cards the budget takes (a card is taken while the queued points are below
     // the budget, so the last one may run into the next round); copies of a card are tried once.
-    std::function<void(int)> grow = [&](int power) {
+    auto grow = [&](auto& self, int power) -> void {
         if (power >= view.budget) return;
-        std::vector<size_t> tried;  // by firstOfName
         for (size_t i = 0; i < view.hand.size(); ++i) {
             const HandCard& c = view.hand[i];
-            if (used[i] || c.cost <= 0) continue;
-            if (std::find(tried.begin(), tried.end(), firstOfName[i]) != tried.end()) continue;
-            tried.push_back(firstOfName[i]);
+            if (used[i] || c.cost <= 0 || triedBefore(i)) continue;
             used[i] = true;
             current.push_back(i);
-            const float s = Score(view, paper, current);
+            PaperRound& now = played[current.size()];
+            now = played[current.size() - 1];
+            now.Play(c, paper[i]);
+            const float s = now.Score();
             if (s > bestScore) bestScore = s, best = current;
-            grow(power + c.cost);
+            self(self, power + c.cost);
             current.pop_back();
             used[i] = false;
         }
     };
-    grow(view.queuedPower);
+    grow(grow, view.queuedPower);
     plan.insert(plan.end(), best.begin(), best.end());
     return plan;
 }
