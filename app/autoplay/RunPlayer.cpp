@@ -166,15 +166,22 @@ bool RunPlayer::TapObject(engine::GameObject* target, const std::string& what) {
     return true;
 }
 
+engine::GameObject* RunPlayer::Figure() {
+    // The room view holds one figure at a time, so while the one found last stands it is the one a
+    // find by tag would give.
+    if (!Active(figure_.get()) || figure_->tag() != "Player") figure_ = engine::GameObject::FindWithTag("Player");
+    return figure_.get();
+}
+
 void RunPlayer::Note(const std::string& what) {
     auto& data = GameDataMgr::GetInstance();
     std::string line = fmt::format("{:9.2f} hp {}/{} money {}", engine::Time::time, data.GetInitialHp(), data.GetMaxHp(),
                                    data.GetMoney());
-    if (TimeManager* clock = TimeManager::Instance; clock && engine::GameObject::FindWithTag("Enemy")) {
-        Entity* player = nullptr;
-        Entity* enemy = nullptr;
-        if (auto* p = engine::GameObject::FindWithTag("Player")) player = p->GetComponent<Entity>();
-        if (auto* e = engine::GameObject::FindWithTag("Enemy")) enemy = e->GetComponent<Entity>();
+    TimeManager* clock = TimeManager::Instance;
+    if (engine::GameObject* foe = clock ? engine::GameObject::FindWithTag("Enemy") : nullptr) {
+        Entity* enemy = foe->GetComponent<Entity>();
+        engine::GameObject* figure = Figure();
+        Entity* player = figure ? figure->GetComponent<Entity>() : nullptr;
         if (player && enemy)
             line += fmt::format(" | round {} tick {} power {}/{} | player {:g}+{:g} | {} {:g}+{:g}", clock->round, clock->count,
                                 clock->curPower, clock->oneRoundLimit, player->curHealth(), player->def,
@@ -234,7 +241,7 @@ void RunPlayer::Look() {
     if (scene == "GameOver" && OnClosingText()) return;
     if (scene != "Map") return;
     // The player's death leaves it to the dissolve, which returns to the start menu by itself.
-    if (engine::GameObject* figure = engine::GameObject::FindWithTag("Player"))
+    if (engine::GameObject* figure = Figure())
         if (auto* self = figure->GetComponent<Entity>(); self && self->curHealth() <= 0) {
             result_ = RunResult::Died;
             lastAction_ = "dead: waiting for the start menu";
@@ -286,7 +293,7 @@ bool RunPlayer::OnClosingText() {
 void RunPlayer::PlanThisRound(Monster* monster) {
     TimeManager* clock = TimeManager::Instance;
     Entity* self = nullptr;
-    if (engine::GameObject* p = engine::GameObject::FindWithTag("Player")) self = p->GetComponent<Entity>();
+    if (engine::GameObject* p = Figure()) self = p->GetComponent<Entity>();
     RoundView view;
     view.budget = clock->oneRoundLimit;
     view.queuedPower = clock->curPower;
