@@ -102,7 +102,8 @@ public:
     template <class T> std::vector<T*> FindObjectsOfTypeAll() const {
         std::vector<T*> out;
         for (GameObject* go : objects_)
-            for (auto* t : go->GetComponents<T>()) out.push_back(t);
+            if (go->GetComponent<T>())  // most carry none, and an object keeps that answer
+                for (auto* t : go->GetComponents<T>()) out.push_back(t);
         return out;
     }
 
