@@ -11,7 +11,6 @@
 #include "app/autoplay/Policy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -236,7 +235,7 @@ void RunPlayer::Step() {
 }
 
 void RunPlayer::Look() {
-    const std::string scene = engine::SceneManager::GetActiveScene().name;
+    const std::string& scene = engine::World::Current().activeSceneName();
     if (scene == "TestStartPanel" && OnStartScene()) return;
     if (scene == "GameOver" && OnClosingText()) return;
     if (scene != "Map") return;
