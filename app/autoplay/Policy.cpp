@@ -115,19 +115,24 @@ std::vector<Paper> OnPaper(const RoundView& v) {
     return out;
 }
 
+// The ticks the monster's queued cards finish on, front first.
+std::vector<int> MonsterFinishes(const RoundView& v) {
+    std::vector<int> finishes;
+    int t = 0;
+    for (const QueuedMonsterCard& m : v.monsterQueue) finishes.push_back(t += std::max(m.left, 0));
+    return finishes;
+}
+
 // A round played out on paper: each side's front card paid a point a tick, a card acting on the tick
 // its last point is paid; a guard finishing on the tick of a strike meets it (its aimed shield), an
 // attack finishing on the tick of a monster's skill gives that skill its stronger form. It is played
 // a card at a time, so the orders the planner tries share the play of their common first cards.
 class PaperRound {
 public:
-    explicit PaperRound(const RoundView& v)
-        : v_(&v), monsterHealth_(v.monster.health), monsterShield_(v.monster.shield), playerShield_(v.player.shield),
-          fragile_(v.monsterFragile), tick_(v.queuedPower) {
-        // The monster's finishing ticks; a stun pair at its head pushes them two ticks on.
-        int t = 0;
-        for (const QueuedMonsterCard& m : v.monsterQueue) monsterTicks_.push_back(t += std::max(m.left, 0));
-    }
+    // `finishes`: the ticks the monster's queued cards finish on, unstunned (MonsterFinishes).
+    PaperRound(const RoundView& v, const std::vector<int>& finishes)
+        : v_(&v), finishes_(&finishes), monsterHealth_(v.monster.health), monsterShield_(v.monster.shield),
+          playerShield_(v.player.shield), fragile_(v.monsterFragile), tick_(v.queuedPower) {}
 
     // The card paid next on the player's side.
     void Play(const HandCard& card, const Paper& p) {
@@ -141,9 +146,9 @@ public:
         }
         const CardSense& s = p.sense;
         const float late = tick_ > 6 ? 0.5f : 1.0f;  // paid into the next round
-        const bool meetsStrike = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && monsterTicks_[nextMonster_] == tick_ &&
+        const bool meetsStrike = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && FinishOf(nextMonster_) == tick_ &&
                                  v.monsterQueue[nextMonster_].attack;
-        const bool meetsSkill = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && monsterTicks_[nextMonster_] == tick_ &&
+        const bool meetsSkill = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && FinishOf(nextMonster_) == tick_ &&
                                 !v.monsterQueue[nextMonster_].attack;
         MonsterActsUntil(tick_, false);
         if (card.skill && meetsStrike) playerShield_ += s.aimedShield;
@@ -162,8 +167,7 @@ public:
             monsterShield_ = 0;
         }
         if (p.makesFragile) fragile_ = true;
-        if (p.stuns)
-            for (size_t k = nextMonster_; k < monsterTicks_.size(); ++k) monsterTicks_[k] += 2;
+        if (p.stuns) pushed_ += 2;
         if (p.strikesWithWounds) dealt_ += late * (v.player.maxHealth - v.player.health) / 3.0f;
         if (p.guardsWithWounds) playerShield_ += v.player.maxHealth - v.player.health - lost_;
         if (meetsSkill && card.attack) extras_ -= 3;  // the monster's skill meets it in its stronger form
@@ -177,7 +181,7 @@ public:
     float Score() const {
         const RoundView& v = *v_;
         float playerShield = playerShield_, lost = lost_;
-        for (size_t next = nextMonster_; next < v.monsterQueue.size() && !killed_ && monsterTicks_[next] <= 6; ++next)
+        for (size_t next = nextMonster_; next < v.monsterQueue.size() && !killed_ && FinishOf(next) <= 6; ++next)
             Strike(v.monsterQueue[next], playerShield, lost);
         // Health matters more the less is left; shield left over lasts into the next round.
         const float share = v.player.maxHealth > 0 ? v.player.health / v.player.maxHealth : 1;
@@ -197,10 +201,13 @@ private:
         playerShield = std::max(0.0f, playerShield - m.damage);
         lost += through;
     }
+    // The tick a card of the monster's not yet acted finishes on: a stun pair at the queue's head pushes
+    // every card still to come two ticks on, so those all share one push.
+    int FinishOf(size_t k) const { return (*finishes_)[k] + pushed_; }
     void MonsterActsUntil(int tick, bool alsoThisTick) {
         while (nextMonster_ < v_->monsterQueue.size() && !killed_ &&
-               (monsterTicks_[nextMonster_] < tick || (alsoThisTick && monsterTicks_[nextMonster_] == tick)) &&
-               monsterTicks_[nextMonster_] <= 6) {
+               (FinishOf(nextMonster_) < tick || (alsoThisTick && FinishOf(nextMonster_) == tick)) &&
+               FinishOf(nextMonster_) <= 6) {
             const QueuedMonsterCard& m = v_->monsterQueue[nextMonster_++];
             Strike(m, playerShield_, lost_);
             monsterShield_ += m.shield;
@@ -208,11 +215,12 @@ private:
     }
 
     const RoundView* v_;
+    const std::vector<int>* finishes_;
     float monsterHealth_, monsterShield_, playerShield_, lost_ = 0, dealt_ = 0, extras_ = 0;
     bool fragile_, killed_ = false, over_ = false;
     int killTick_ = 0;
-    std::vector<int> monsterTicks_;
     size_t nextMonster_ = 0;
+    int pushed_ = 0;
     int tick_;
 };
 
@@ -242,7 +250,8 @@ std::vector<size_t> PlanRound(const RoundView& view) {
     };
     // The play after each card of the order being grown (played[0] before any); each step's play is
     // kept in its place, so trying a card costs the play of that card alone.
-    std::vector<PaperRound> played(view.hand.size() + 1, PaperRound(view));
+    const std::vector<int> finishes = MonsterFinishes(view);
+    std::vector<PaperRound> played(view.hand.size() + 1, PaperRound(view, finishes));
     std::vector<size_t> best, current;
     float bestScore = played[0].Score();
     // Every order of the cards the budget takes (a card is taken while the queued points are below
