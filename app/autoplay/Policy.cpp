@@ -176,8 +176,7 @@ public:
         MonsterActsUntil(tick_, true);
     }
 
-    // The round's worth once the cards played so far are all: the monster's cards left in the round land.
-    // Leaves this play unchanged.
+    // The round's worth if the cards played so far are all: the monster's cards left in the round land.
     float Score() const {
         const RoundView& v = *v_;
         float playerShield = playerShield_, lost = lost_;
