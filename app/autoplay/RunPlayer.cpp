@@ -86,6 +86,14 @@ engine::Vector2 VisiblePartOfHandCard(engine::GameObject* go) {
     return leftMid + (centre - leftMid) * 0.2f;
 }
 
+// The object of a tag the game has one of at a time: the battle room's view holds one player figure,
+// and a fight one monster (the next comes once the one before is destroyed, and its end destroys the
+// last). So while the one found last is active and keeps its tag, it is the one a find by tag gives.
+engine::GameObject* KeptOrFound(engine::Ref<engine::GameObject>& kept, const char* tag) {
+    if (!Active(kept.get()) || kept->tag() != tag) kept = engine::GameObject::FindWithTag(tag);
+    return kept.get();
+}
+
 BasePanel* ShownPanel(const std::string& name) {
     auto* panel = UIManager::GetInstance().GetPanel<BasePanel>(name);
     return panel && Active(panel->gameObject()) ? panel : nullptr;
@@ -165,19 +173,15 @@ bool RunPlayer::TapObject(engine::GameObject* target, const std::string& what) {
     return true;
 }
 
-engine::GameObject* RunPlayer::Figure() {
-    // The room view holds one figure at a time, so while the one found last stands it is the one a
-    // find by tag would give.
-    if (!Active(figure_.get()) || figure_->tag() != "Player") figure_ = engine::GameObject::FindWithTag("Player");
-    return figure_.get();
-}
+engine::GameObject* RunPlayer::Figure() { return KeptOrFound(figure_, "Player"); }
+engine::GameObject* RunPlayer::Foe() { return KeptOrFound(foe_, "Enemy"); }
 
 void RunPlayer::Note(const std::string& what) {
     auto& data = GameDataMgr::GetInstance();
     std::string line = fmt::format("{:9.2f} hp {}/{} money {}", engine::Time::time, data.GetInitialHp(), data.GetMaxHp(),
                                    data.GetMoney());
     TimeManager* clock = TimeManager::Instance;
-    if (engine::GameObject* foe = clock ? engine::GameObject::FindWithTag("Enemy") : nullptr) {
+    if (engine::GameObject* foe = clock ? Foe() : nullptr) {
         Entity* enemy = foe->GetComponent<Entity>();
         engine::GameObject* figure = Figure();
         Entity* player = figure ? figure->GetComponent<Entity>() : nullptr;
@@ -372,7 +376,7 @@ bool RunPlayer::InBattle() {
     }
     if (clock->planCard && !planned_) {
         Monster* monster = nullptr;
-        if (engine::GameObject* e = engine::GameObject::FindWithTag("Enemy")) monster = e->GetComponent<Monster>();
+        if (engine::GameObject* e = Foe()) monster = e->GetComponent<Monster>();
         // The monster fills its queue a frame after the hand is laid out: the plan waits a look for it.
         if (++looksAtPlanning_ < 2 || (monster && monster->ownedCard.empty() && looksAtPlanning_ < 4)) return true;
         PlanThisRound(monster);

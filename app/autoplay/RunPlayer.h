@@ -58,6 +58,7 @@ private:
 
     bool TapObject(engine::GameObject* target, const std::string& what);
     engine::GameObject* Figure();  // the player's figure (tag "Player"), or null
+    engine::GameObject* Foe();     // the monster fought (tag "Enemy"), or null
     void Look();  // what the screen shows, and the one thing to do about it
     void Continue();
     bool OnStartScene();
@@ -90,7 +91,7 @@ private:
     int tappedRound_ = -1;
     engine::Ref<engine::Behaviour> tappedScreen_;
     engine::Ref<Main> main_;  // the battle scene's Main, found again once it is gone
-    engine::Ref<engine::GameObject> figure_;  // Figure()'s, found again once it is gone
+    engine::Ref<engine::GameObject> figure_, foe_;  // Figure()'s and Foe()'s, found again once gone
     double seconds_ = 0;
     std::string seedName_;
     std::string lastAction_;
