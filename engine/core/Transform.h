@@ -63,6 +63,7 @@ public:
     virtual bool PlaceIn(const Rect* parentRect, Rect& rect, Vector3& localPosition) const;
     // This transform as a layout rectangle, or null: what a dynamic_cast would say, for less.
     virtual const RectTransform* asRect() const { return nullptr; }
+    bool isRect() const { return isRect_; }  // asRect() is not null, asked without a call
     Transform* asTransform() final { return this; }
     RectTransform* asRect() { return const_cast<RectTransform*>(static_cast<const Transform*>(this)->asRect()); }
 
@@ -103,6 +104,7 @@ protected:
     }
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}
+    bool isRect_ = false;  // set by a layout rectangle as it is made
 
 private:
     friend class GameObject;

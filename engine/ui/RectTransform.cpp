@@ -17,7 +17,7 @@ bool RectTransform::HasScreenCanvas() const {
     return canvas && canvas->renderMode != Canvas::RenderMode::WorldSpace;
 }
 
-bool RectTransform::drivenByCanvas() const { return !(parent() && parent()->asRect()) && HasScreenCanvas(); }
+bool RectTransform::drivenByCanvas() const { return !(parent() && parent()->isRect()) && HasScreenCanvas(); }
 
 bool RectTransform::ParentRect(Rect& out) const {
     const RectTransform* p = parent() ? parent()->asRect() : nullptr;

@@ -13,6 +13,7 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
