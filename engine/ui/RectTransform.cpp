@@ -140,6 +140,10 @@ void RectTransform::GetLocalCorners(Vector3 out[4]) const {
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     Rect r;
     const Matrix4x4 m = WorldMatrix(&r);  // the rect comes out of the same walk
+    CornersOf(m, r, out);
+}
+
+void RectTransform::CornersOf(const Matrix4x4& m, const Rect& r, Vector3 out[4]) {
     const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
     for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(local[i]);
 }

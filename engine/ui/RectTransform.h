@@ -42,9 +42,13 @@ public:
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
     // worldToLocalMatrix() and rect() out of one walk of the levels above.
     Matrix4x4 worldToLocalMatrix(Rect& rect) const { return InverseOf(WorldMatrix(&rect)); }
+    Matrix4x4 localToWorldMatrix(Rect& rect) const { return WorldMatrix(&rect); }
+    using Transform::localToWorldMatrix;
     using Transform::worldToLocalMatrix;
     // The four corners in world space: lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vector3 out[4]) const;
+    // The world corners of a rect placed by a world matrix, as GetWorldCorners gives them.
+    static void CornersOf(const Matrix4x4& world, const Rect& rect, Vector3 out[4]);
     // The same corners in this object's own space.
     void GetLocalCorners(Vector3 out[4]) const;
     // The axis-aligned world-space bounds of the corners (x, y only).

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Time.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -72,8 +73,15 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const { return ContentBounds(View
 ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     RectTransform* c = content.get();
     if (!viewRect() || !c) return {};
+    Measure now;
+    now.world = c->localToWorldMatrix(now.rect);
+    now.toView = view.toView;
+    now.viewSize = view.bounds.size();
+    now.pivot = c->pivot;
+    static_assert(sizeof(Measure) == sizeof(float) * 40, "compared as bytes: no padding");
+    if (hasMeasured_ && std::memcmp(&now, &measured_, sizeof now) == 0) return measuredBounds_;
     Vector3 corners[4];
-    c->GetWorldCorners(corners);
+    RectTransform::CornersOf(now.world, now.rect, corners);
     Bounds b;
     for (int i = 0; i < 4; ++i) {
         Vector2 p(view.toView.MultiplyPoint(corners[i]));
@@ -82,14 +90,16 @@ ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
         b.max = {std::fmax(b.max.x, p.x), std::fmax(b.max.y, p.y)};
     }
     // Content smaller than the view rests where its pivot says: pivot 0 at the low edge, 1 at the high.
-    Vector2 viewSize = view.bounds.size();
     for (int axis = 0; axis < 2; ++axis) {
-        float excess = Axis(viewSize, axis) - Axis(b.size(), axis);
+        float excess = Axis(now.viewSize, axis) - Axis(b.size(), axis);
         if (excess <= 0) continue;
         float pivot = Axis(c->pivot, axis);
         Axis(b.min, axis) -= excess * pivot;
         Axis(b.max, axis) += excess * (1 - pivot);
     }
+    measured_ = now;
+    measuredBounds_ = b;
+    hasMeasured_ = true;
     return b;
 }
 

@@ -90,6 +90,16 @@ private:
     Vector2 prevPosition_;
     Bounds prevContentBounds_;
     bool hasPrev_ = false;
+    // The content's bounds as last measured, with everything they were measured from, bit for bit: the
+    // view asks for them every frame, and most frames nothing moved.
+    struct Measure {
+        Matrix4x4 world, toView;
+        Rect rect;
+        Vector2 viewSize, pivot;
+    };
+    mutable Measure measured_{};
+    mutable Bounds measuredBounds_;
+    mutable bool hasMeasured_ = false;
     Ref<Scrollbar> boundHorizontal_, boundVertical_;
     int horizontalListener_ = 0, verticalListener_ = 0;
 };
