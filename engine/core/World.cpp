@@ -86,11 +86,13 @@ void World::RunHooks(FramePhase phase) {
 
 // ---------------------------------------------------------------- objects
 
-GameObject* World::CreateObject(std::string name, Transform* parent) {
+GameObject* World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                                size_t components) {
     auto* go = new GameObject();
     Reshaped();
     go->name = std::move(name);
-    go->components_.push_back(std::make_unique<Transform>());
+    go->components_.reserve(components);
+    go->components_.push_back(transform ? std::move(transform) : std::make_unique<Transform>());
     go->transform_ = static_cast<Transform*>(go->components_[0].get());
     go->transform_->gameObject_ = go;
     objects_.push_back(go);
@@ -113,7 +115,6 @@ size_t World::objectCount() const { return objects_.size(); }
 
 void World::RegisterBehaviour(Behaviour* b) {
     b->serial_ = ++nextSerial_;
-    behaviours_.push_back(b);
     unstarted_.push_back(b);
     updaters_.push_back(b);
     fixedUpdaters_.push_back(b);
@@ -248,7 +249,7 @@ void World::FinishDestruction() {
     // lists something left are walked.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
     if (behaviourDied_) {
-        for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_})
+        for (auto* list : {&unstarted_, &updaters_, &fixedUpdaters_})
             std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
         ++onChanges_;
     }

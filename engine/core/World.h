@@ -71,7 +71,10 @@ public:
     void RemoveFrameHook(int id);
 
     // --- objects ---
-    GameObject* CreateObject(std::string name, Transform* parent);
+    // With `transform`, the object has that kind from the start (a layout rectangle) instead of a
+    // plain one replaced at once; `components` (the transform counted) makes room for them up front.
+    GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform = nullptr,
+                             size_t components = 1);
     const std::vector<GameObject*>& objects() const { return objects_; }  // creation order
     std::vector<GameObject*> RootObjects() const;
     size_t objectCount() const;
@@ -162,9 +165,8 @@ private:
     Time::State outerTime_{};
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
-    std::vector<Behaviour*> behaviours_;         // creation order; the freed erased per frame
-    // Subsets of behaviours_, in its order: those not started yet, and those whose Update or
-    // FixedUpdate was not found empty.
+    // Behaviours in registration order, the freed erased per frame: those not started yet, and those
+    // whose Update or FixedUpdate was not found empty.
     std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
     // Those of a list (updaters, fixed updaters) that were on when last gathered, in its order: a
     // pass visits these rather than the whole list (most behaviours are switched off: pooled,

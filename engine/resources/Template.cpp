@@ -14,12 +14,8 @@ namespace {
 
 void Configure(const Template& tpl, size_t index, GameObject* go, std::vector<std::pair<Component*, const std::vector<FieldSetting>*>>& toFill) {
     const TemplateNode& node = tpl.nodes()[index];
-    go->SetTag(node.tag);
-    if (node.rectType) {
-        std::unique_ptr<Component> rect = node.rectType->create();
-        go->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(rect.release())));
-        toFill.emplace_back(go->transform(), &node.rectFields);
-    }
+    if (node.tag != go->tag()) go->SetTag(node.tag);
+    if (node.rectType) toFill.emplace_back(go->transform(), &node.rectFields);
     Transform* t = go->transform();
     if (node.position) t->SetLocalPosition(*node.position);
     t->localRotation = node.rotation;
@@ -30,6 +26,13 @@ void Configure(const Template& tpl, size_t index, GameObject* go, std::vector<st
         if (!entry.enabled) static_cast<Behaviour*>(c)->SetEnabled(false);
         toFill.emplace_back(c, &entry.fields);
     }
+}
+
+// A new object for the node, with its layout rectangle (if it has one) as its transform from the start.
+GameObject* Make(const TemplateNode& node, std::string name, Transform* parent) {
+    std::unique_ptr<Transform> rect;
+    if (node.rectType) rect.reset(static_cast<Transform*>(node.rectType->create().release()));
+    return World::Current().CreateObject(std::move(name), parent, std::move(rect), 1 + node.components.size());
 }
 
 // Builds the template's objects (all, or with `sceneRoots` every node but the file's root, whose
@@ -43,10 +46,10 @@ std::vector<GameObject*> Build(const Template& tpl, bool sceneRoots, Transform* 
         const TemplateNode& node = nodes[i];
         GameObject* go;
         if (i == 0) {
-            go = GameObject::Create(node.name + "(Clone)", worldPositionStays ? nullptr : parent);
+            go = Make(node, node.name + "(Clone)", worldPositionStays ? nullptr : parent);
         } else {
             Transform* up = objects[size_t(node.parent)] ? objects[size_t(node.parent)]->transform() : nullptr;
-            go = GameObject::Create(node.name, up);
+            go = Make(node, node.name, up);
         }
         objects[i] = go;
         if (i == 0 || (sceneRoots && node.parent == 0)) roots.push_back(go);
