@@ -122,6 +122,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 void GameObject::SetTag(std::string tag) {
     tag_ = std::move(tag);
+    if (!tagged_ && world_ && tag_ != "Untagged") world_->NoteTagged(this);
     if (World* world = World::TryCurrent()) world->Reshaped();
 }
 
@@ -140,7 +141,7 @@ GameObject* GameObject::FindWithTag(std::string_view t) {
     auto it = std::find_if(kept.begin(), kept.end(), [t](const Kept& k) { return k.tag == t; });
     if (it != kept.end() && it->stamp == now) return it->found;
     GameObject* found = nullptr;
-    for (GameObject* go : world.objects())
+    for (GameObject* go : world.ObjectsTagged(t))
         if (Findable(go) && go->tag_ == t) {
             found = go;
             break;
@@ -157,7 +158,7 @@ GameObject* GameObject::FindWithTag(std::string_view t) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
     std::vector<GameObject*> out;
-    for (GameObject* go : World::Current().objects())
+    for (GameObject* go : World::Current().ObjectsTagged(t))
         if (Findable(go) && go->tag() == t) out.push_back(go);
     return out;
 }

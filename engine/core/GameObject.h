@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class World;
+
 namespace detail {
 // Where a class's T part sits in its objects, by the class's type_info: a table with open addressing
 // over a power-of-two number of slots, since the lookup runs for every component a find passes.
@@ -177,6 +179,7 @@ private:
     };
     static constexpr int kKindAnswers = 4;
 
+    World* world_ = nullptr;  // the world that made it and frees it
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
@@ -185,6 +188,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
+    bool tagged_ = false;  // in its world's list of tagged objects
 };
 
 template <class T>

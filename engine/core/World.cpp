@@ -89,6 +89,7 @@ void World::RunHooks(FramePhase phase) {
 GameObject* World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
                                 size_t components) {
     auto* go = new GameObject();
+    go->world_ = this;
     Reshaped();
     go->name = std::move(name);
     go->components_.reserve(components);
@@ -112,6 +113,15 @@ std::vector<GameObject*> World::RootObjects() const {
 }
 
 size_t World::objectCount() const { return objects_.size(); }
+
+void World::NoteTagged(GameObject* go) {
+    // Ids grow in creation order, as objects_ runs.
+    go->tagged_ = true;
+    auto at = std::upper_bound(tagged_.begin(), tagged_.end(), go, [](const GameObject* a, const GameObject* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    tagged_.insert(at, go);
+}
 
 void World::RegisterBehaviour(Behaviour* b) {
     b->serial_ = ++nextSerial_;
@@ -260,6 +270,7 @@ void World::FinishDestruction() {
     lostComponent_.clear();
     if (!objectDied_) return;
     objectDied_ = false;
+    std::erase_if(tagged_, dead);
     std::vector<GameObject*> freed;
     std::erase_if(objects_, [&](GameObject* go) {
         if (!dead(go)) return false;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -76,6 +77,11 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform = nullptr,
                              size_t components = 1);
     const std::vector<GameObject*>& objects() const { return objects_; }  // creation order
+    // The objects that may carry the tag, in creation order: those ever given one other than
+    // "Untagged" (a few), or all of them for "Untagged". Callers still compare the tag.
+    const std::vector<GameObject*>& ObjectsTagged(std::string_view tag) const {
+        return tag == "Untagged" ? objects_ : tagged_;
+    }
     std::vector<GameObject*> RootObjects() const;
     size_t objectCount() const;
     void Destroy(Object* target, float delay);
@@ -140,6 +146,7 @@ private:
 
     void StepPart(double dt, bool draw);
     void RegisterBehaviour(Behaviour* b);
+    void NoteTagged(GameObject* go);
     void Wake(Behaviour* b);              // Awake (once) and OnEnable if active and enabled
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
@@ -165,6 +172,7 @@ private:
     Time::State outerTime_{};
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
+    std::vector<GameObject*> tagged_;            // of objects_, in its order: those given a tag
     // Behaviours in registration order, the freed erased per frame: those not started yet, and those
     // whose Update or FixedUpdate was not found empty.
     std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
