@@ -51,6 +51,7 @@ void GameObject::CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>&
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (World* world = World::TryCurrent()) world->Reshaped();
+    if (changed.empty()) changed.reserve(16);  // one allocation for most panels, not one per doubling
     changed.emplace_back(this, now);
     for (size_t i = 0; i < transform_->children().size(); ++i) transform_->children()[i]->gameObject()->CollectActiveChanges(changed);
 }
