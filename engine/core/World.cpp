@@ -472,17 +472,24 @@ void World::RunPass(const std::vector<Behaviour*>& all, LivePass& pass, Visit vi
         pass.gatheredAt = onChanges_;
     };
     if (pass.gatheredAt != onChanges_) gather();
-    for (size_t i = 0; i < pass.live.size();) {
-        Behaviour* b = pass.live[i];
+    // Only a gathering changes the list, so the walk holds it in locals between them.
+    Behaviour* const* live = pass.live.data();
+    size_t count = pass.live.size();
+    uint64_t gatheredAt = pass.gatheredAt;
+    for (size_t i = 0; i < count;) {
+        Behaviour* b = live[i];
         if (b->serial_ >= madeBefore) break;
         visit(b);
-        if (pass.gatheredAt != onChanges_) {
+        if (gatheredAt != onChanges_) {
             // Gathered again, the pass goes on after this one.
             const uint64_t at = b->serial_;
             gather();
-            i = static_cast<size_t>(std::upper_bound(pass.live.begin(), pass.live.end(), at,
+            live = pass.live.data();
+            count = pass.live.size();
+            gatheredAt = pass.gatheredAt;
+            i = static_cast<size_t>(std::upper_bound(live, live + count, at,
                                                      [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
-                                    pass.live.begin());
+                                    live);
             continue;
         }
         ++i;
