@@ -56,7 +56,7 @@ World& World::Current() {
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void()> fn) {
-    hooks_.push_back({nextHook_, phase, std::move(fn)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{nextHook_, phase, std::move(fn)}));
     return nextHook_++;
 }
 
@@ -64,24 +64,30 @@ void World::RemoveFrameHook(int id) {
     if (id <= 0) return;
     if (runningHooks_ > 0) {
         // The list is being walked: the hook is only marked, never called again, and erased after.
-        for (Hook& h : hooks_)
-            if (h.id == id) h.id = 0;
+        for (auto& h : hooks_)
+            if (h->id == id) {
+                h->id = 0;
+                hookRemoved_ = true;
+            }
         return;
     }
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(hooks_, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
 }
 
 void World::RunHooks(FramePhase phase) {
     ++runningHooks_;
     const size_t count = hooks_.size();  // hooks added while running start with the next frame
     for (size_t i = 0; i < count; ++i) {
-        if (hooks_[i].phase != phase || hooks_[i].id == 0 || !hooks_[i].fn) continue;
-        // Called from a local: a hook that adds hooks may move the list under it.
-        std::function<void()> fn = std::move(hooks_[i].fn);
-        fn();
-        if (hooks_[i].id != 0) hooks_[i].fn = std::move(fn);
+        Hook& h = *hooks_[i];
+        if (h.phase != phase || h.id == 0 || h.running || !h.fn) continue;
+        h.running = true;
+        h.fn();
+        h.running = false;
     }
-    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.id == 0; });
+    if (--runningHooks_ == 0 && hookRemoved_) {
+        hookRemoved_ = false;
+        std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
+    }
 }
 
 // ---------------------------------------------------------------- objects

@@ -196,8 +196,15 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     struct TimedDestroy { Ref<Object> target; double due; };
     std::vector<TimedDestroy> timedDestroys_;
-    struct Hook { int id; FramePhase phase; std::function<void()> fn; };
-    std::vector<Hook> hooks_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+        bool running = false;  // a frame stepped inside the hook does not call it again
+    };
+    // Each on its own, so a hook that adds hooks does not move the one running.
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    bool hookRemoved_ = false;                    // one was marked while the hooks ran
 
     int building_ = 0;
     int nextHook_ = 1;                            // ids start at 1; 0 marks a hook removed mid-run
