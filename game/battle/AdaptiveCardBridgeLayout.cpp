@@ -1,7 +1,7 @@
 #include "game/battle/AdaptiveCardBridgeLayout.h"
 
 #include <cmath>
-#include <optional>
+#include <cstring>
 #include <vector>
 #include <string>
 
@@ -43,14 +43,14 @@ void Place(engine::Transform* t, float x, float y) {
 // Canvas pixels kept free between a hovered card and the screen's edge.
 constexpr float kScreenMargin = 8;
 
-// A card at its place in the arch, turned by angle (none: left as it is). The card looked at stands
+// A card at its place in the arch, turned by *turn (none: left as it is). The card looked at stands
 // upright instead and rises until the whole of it is on the screen.
-void Lay(BaseCard* card, engine::Vector2 at, std::optional<float> angle) {
+void Lay(BaseCard* card, engine::Vector2 at, const engine::Quaternion* turn) {
     engine::Transform* t = card->transform();
     const auto* pointer = card->GetComponent<CardClickHandler>();
     const bool hovered = pointer && pointer->IsHovered();
-    if (hovered) angle = 0;
-    if (angle) t->localRotation = engine::Quaternion::Euler({0, 0, *angle});
+    if (hovered) t->localRotation = engine::Quaternion::Euler({0, 0, 0});
+    else if (turn) t->localRotation = *turn;
     Place(t, at.x, at.y);
     if (!hovered) return;
     const engine::Vector2 move =
@@ -99,35 +99,64 @@ engine::Routine AdaptiveCardBridgeLayout::Spread() {
     }
 }
 
-std::vector<BaseCard*> AdaptiveCardBridgeLayout::GetAvailableCards() {
+const std::vector<BaseCard*>& AdaptiveCardBridgeLayout::GetAvailableCards() {
     auto& hand = CardManager::Instance().playerOwnedCards;
-    std::vector<BaseCard*> available;
-    available.reserve(hand.size());
+    available_.clear();
     auto gone = [](const engine::Ref<BaseCard>& card) { return !card || card->isSelected; };
     for (const engine::Ref<BaseCard>& card : hand)
-        if (!gone(card)) available.push_back(card.get());
-    if (available.size() != hand.size()) std::erase_if(hand, gone);  // the hand keeps only what it shows
-    return available;
+        if (!gone(card)) available_.push_back(card.get());
+    if (available_.size() != hand.size()) std::erase_if(hand, gone);  // the hand keeps only what it shows
+    return available_;
 }
 
 void AdaptiveCardBridgeLayout::ArrangeCards() {
-    const std::vector<BaseCard*> cards = GetAvailableCards();
+    const std::vector<BaseCard*>& cards = GetAvailableCards();
     const int n = static_cast<int>(cards.size());
     if (n == 0) return;
     if (n == 1) {
-        Lay(cards[0], {0, 0}, std::nullopt);
+        Lay(cards[0], {0, 0}, nullptr);
         return;
     }
-    const float width = CalculateBridgeWidth(n);
-    const float height = CalculateBridgeHeight(n);
-    const float spacing = CalculateCardSpacing(n, width);
-    const float halfWidth = width / 2;
+    if (const ArchKey key = KeyFor(n); !key.SameAs(archKey_)) PlaceAlongArch(key);
+    for (int i = 0; i < n; ++i) {
+        const ArchPlace& place = archPlaces_[static_cast<size_t>(i)];
+        Lay(cards[static_cast<size_t>(i)], place.at, &place.turn);
+    }
+}
+
+AdaptiveCardBridgeLayout::ArchKey AdaptiveCardBridgeLayout::KeyFor(int cardCount) const {
+    const float width = CalculateBridgeWidth(cardCount);
+    return {.cardCount = cardCount,
+            .asymmetric = enableAsymmetricDroop ? 1 : 0,
+            .width = width,
+            .height = CalculateBridgeHeight(cardCount),
+            .spacing = CalculateCardSpacing(cardCount, width),
+            .rotateAngle = maxRotateAngle,
+            .droopScale = maxBridgeHeight,
+            .droopFactor = droopFactor,
+            .droopCurve = droopCurve,
+            .leftFactor = leftDroopFactor,
+            .rightFactor = rightDroopFactor,
+            .leftCurve = leftDroopCurve,
+            .rightCurve = rightDroopCurve};
+}
+
+bool AdaptiveCardBridgeLayout::ArchKey::SameAs(const ArchKey& other) const {
+    static_assert(sizeof(ArchKey) == 13 * 4, "no padding between the fields compared");
+    return std::memcmp(this, &other, sizeof(ArchKey)) == 0;
+}
+
+void AdaptiveCardBridgeLayout::PlaceAlongArch(const ArchKey& key) {
+    archKey_ = key;
+    const int n = key.cardCount;
+    const float halfWidth = key.width / 2;
+    archPlaces_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         // Offset by n / 2 rather than (n - 1) / 2: the row sits half a spacing left of the centre.
-        const float x = spacing * (static_cast<float>(i) - static_cast<float>(n) / 2);
+        const float x = key.spacing * (static_cast<float>(i) - static_cast<float>(n) / 2);
         const float u = halfWidth != 0 ? x / halfWidth : 0;
-        const float y = height * (1 - u * u) - CalculateDroopEffect(u);
-        Lay(cards[static_cast<size_t>(i)], {x, y}, -CalculateCardRotation(i, n));
+        const float y = key.height * (1 - u * u) - CalculateDroopEffect(u);
+        archPlaces_[static_cast<size_t>(i)] = {{x, y}, engine::Quaternion::Euler({0, 0, -CalculateCardRotation(i, n)})};
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -38,8 +39,9 @@ public:
     // if a spread is already running).
     void StartCardShow();
     // The hand's cards that still exist and are not queued, in hand order. The deck's hand list is
-    // replaced by them, so it sheds played, queued and destroyed cards.
-    std::vector<BaseCard*> GetAvailableCards();
+    // replaced by them, so it sheds played, queued and destroyed cards. The list is the layout's own,
+    // good until the next call.
+    const std::vector<BaseCard*>& GetAvailableCards();
     void ArrangeCards();
     // Puts a counter-attack card into the hand; it joins the arch at the next fixed step.
     void AddSpecificCard();
@@ -61,4 +63,25 @@ protected:
 private:
     engine::Routine Spread();
     engine::RoutineHandle spread_;
+
+    // Everything the places along the arch are worked out from. The hand lies still for most fixed
+    // steps, so its places are kept until one of these changes, compared bit for bit (a spacing of -0
+    // lays the cards otherwise than one of +0).
+    struct ArchKey {
+        int cardCount = 0;
+        int asymmetric = 0;
+        float width = 0, height = 0, spacing = 0, rotateAngle = 0, droopScale = 0;
+        float droopFactor = 0, droopCurve = 0, leftFactor = 0, rightFactor = 0, leftCurve = 0, rightCurve = 0;
+        bool SameAs(const ArchKey& other) const;
+    };
+    struct ArchPlace {
+        engine::Vector2 at;
+        engine::Quaternion turn;
+    };
+    ArchKey KeyFor(int cardCount) const;
+    void PlaceAlongArch(const ArchKey& key);
+
+    std::vector<BaseCard*> available_;
+    ArchKey archKey_;
+    std::vector<ArchPlace> archPlaces_;
 };
