@@ -16,7 +16,8 @@ void BattleSideDisplay::Update() {
     Entity* shown = entity.get();
     if (buffRow && buffRow->entity.get() != shown) buffRow->entity = shown;
     if (!healthText) return;
-    healthText->text = shown ? std::to_string(static_cast<int>(shown->curHealth())) + "/" +
-                                   std::to_string(shown->maxHealth)
-                             : std::string();
+    const std::array<int, 3> key{shown ? 1 : 0, shown ? static_cast<int>(shown->curHealth()) : 0, shown ? shown->maxHealth : 0};
+    health_.Show(*healthText, key, [&key] {
+        return key[0] ? std::to_string(key[1]) + "/" + std::to_string(key[2]) : std::string();
+    });
 }

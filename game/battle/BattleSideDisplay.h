@@ -2,10 +2,12 @@
 // One side's corner of the battle screen: binds its buff row to the combatant carrying `sideTag`
 // ("Player" or "Enemy") and writes the combatant's health as "current/maximum". The monster side
 // rebinds by itself when the next monster of the room steps in.
+#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/battle/KeptText.h"
 
 namespace engine {
 class Text;
@@ -22,4 +24,7 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    KeptText<std::array<int, 3>> health_;  // shown at all, current, maximum
 };

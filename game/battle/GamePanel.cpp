@@ -1,6 +1,7 @@
 #include "game/battle/GamePanel.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -87,20 +88,25 @@ void GamePanel::Update() {
     if (clock) {
         if (slider && clock->oneRoundLimit != 0)
             slider->SetValue(static_cast<float>(clock->count) / static_cast<float>(clock->oneRoundLimit));
-        if (textRound) textRound->text = "Round: " + std::to_string(clock->round);
+        if (textRound) roundText_.Show(*textRound, clock->round, [&] { return "Round: " + std::to_string(clock->round); });
         ShowPower(*clock);
         ShowConfirm(*clock);
     }
-    if (textCardsNum) textCardsNum->text = std::to_string(CardManager::Instance().secondCards.size());
+    if (textCardsNum) {
+        const std::size_t left = CardManager::Instance().secondCards.size();
+        cardsNumText_.Show(*textCardsNum, left, [left] { return std::to_string(left); });
+    }
 }
 
 void GamePanel::ShowPower(const TimeManager& clock) {
     if (!textPower_) return;
     // The last card may take the queue past the budget: the queue is then full, which is as it should be.
-    std::string text = std::to_string(clock.curPower) + "/" + std::to_string(clock.oneRoundLimit);
     const bool full = clock.curPower >= clock.oneRoundLimit;
-    if (full) text += kPowerFullText;
-    textPower_->text = text;
+    powerText_.Show(*textPower_, {clock.curPower, clock.oneRoundLimit}, [&] {
+        std::string text = std::to_string(clock.curPower) + "/" + std::to_string(clock.oneRoundLimit);
+        if (full) text += kPowerFullText;
+        return text;
+    });
     textPower_->color = full ? kPowerFullColor : kPowerOpenColor;
 }
 
@@ -114,7 +120,8 @@ void GamePanel::ShowConfirm(const TimeManager& clock) {
             confirmLabel_ = label->gameObject()->GetComponent<engine::Text>();
     if (!confirmLabel_) return;
     if (confirmText_.empty()) confirmText_ = confirmLabel_->text;
-    confirmLabel_->text = running ? kConfirmRunningText : confirmText_;
+    const std::string_view shown = running ? std::string_view(kConfirmRunningText) : std::string_view(confirmText_);
+    if (confirmLabel_->text != shown) confirmLabel_->text = shown;
 }
 
 void GamePanel::MoveCardsToHandArea() {

@@ -2,12 +2,15 @@
 // The battle screen: the hand, the ready area with the play queue, the round bar and labels, and the
 // confirm, deck-view and discard buttons. Created by Main when a battle opens; creating it fills the
 // battle deck and deals the first hand.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/KeptText.h"
 #include "game/framework/BasePanel.h"
 
 namespace engine {
@@ -68,6 +71,9 @@ private:
     engine::Text* textPower_ = nullptr;  // optional label "textPower": the queued power against the budget
     engine::Text* confirmLabel_ = nullptr;  // the confirm button's label, and its text while pressable
     std::string confirmText_;
+    KeptText<int> roundText_;
+    KeptText<std::array<int, 2>> powerText_;  // the queued power, the budget
+    KeptText<std::size_t> cardsNumText_;
 
     // The queued power against the budget, marked full once it is reached (or passed by the last card).
     void ShowPower(const TimeManager& clock);

@@ -171,7 +171,7 @@ void Entity::UpdateShieldBar(float shield) {
     }
     defBar->maxValue = baseWidth;
     defBar->SetValue(shield);
-    if (defValue) defValue->text = fmt::format("x{}", shield);
+    if (defValue) shieldText_.Show(*defValue, shield, [shield] { return fmt::format("x{}", shield); });
 }
 
 void Entity::TrySpawnBuffPanel() {

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/battle/E_Type_NumColor.h"
+#include "game/battle/KeptText.h"
 #include "game/rundata/OrderedDic.h"
 
 namespace engine {
@@ -170,4 +171,5 @@ private:
     // atkTarget if it still exists: a monster can be destroyed while a card still points at it.
     engine::GameObject* LiveAtkTarget() const { return atkTarget.get(); }
     float curHealth_ = 0;
+    KeptText<float> shieldText_;
 };
