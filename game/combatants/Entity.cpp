@@ -553,7 +553,7 @@ engine::Routine Entity::ExecuteAtkCardsWithDelay(OrderedDic<int> cards) {
 
 // ------------------------------------------------------------------ buff stacks
 
-int Entity::BuffLevel(const std::string& buffName) const {
+int Entity::BuffLevel(std::string_view buffName) const {
     const int* level = buffDic.Find(buffName);
     return level ? *level : 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -123,8 +124,8 @@ public:
     // Buff stacks.
     void AddOrIncreaseBuff(const std::string& buffName, int level);
     void DecreaseBuff(const std::string& buffName, int level);
-    int BuffLevel(const std::string& buffName) const;  // 0 when absent
-    bool HasBuff(const std::string& buffName) const { return buffDic.ContainsKey(buffName); }
+    int BuffLevel(std::string_view buffName) const;  // 0 when absent
+    bool HasBuff(std::string_view buffName) const { return buffDic.ContainsKey(buffName); }
     // The live behaviour of a round-stack name on this combatant, or null.
     BaseBuff* FindBuffBehaviour(const std::string& buffName) const;
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,13 +24,14 @@ public:
         for (const Entry& e : entries) (*this)[e.first] = e.second;
     }
 
-    bool ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
+    // Looked up by view, so a name constant is looked up without making a string of it.
+    bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
 
-    V* Find(const std::string& key) {
+    V* Find(std::string_view key) {
         auto it = Position(key);
         return it == entries_.end() ? nullptr : &it->second;
     }
-    const V* Find(const std::string& key) const { return const_cast<OrderedDic*>(this)->Find(key); }
+    const V* Find(std::string_view key) const { return const_cast<OrderedDic*>(this)->Find(key); }
 
     // The key's value, added at the end with V{} when absent.
     V& operator[](const std::string& key) {
@@ -38,7 +40,7 @@ public:
         return entries_.back().second;
     }
 
-    bool Remove(const std::string& key) {
+    bool Remove(std::string_view key) {
         auto it = Position(key);
         if (it == entries_.end()) return false;
         entries_.erase(it);
@@ -61,7 +63,7 @@ public:
     friend bool operator==(const OrderedDic& a, const OrderedDic& b) { return a.entries_ == b.entries_; }
 
 private:
-    typename std::vector<Entry>::iterator Position(const std::string& key) {
+    typename std::vector<Entry>::iterator Position(std::string_view key) {
         return std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
     }
 
