@@ -1,9 +1,11 @@
 #include "game/battle/RoundTimelineStrip.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderListBuilder.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
@@ -124,8 +126,9 @@ void RoundTimelineStrip::Update() {
     wasPlanning_ = planning;
     // Once the fight is over the look ahead has nothing to say.
     const bool shown = clock && !clock->isOver;
-    for (int i = 0; i < transform()->childCount(); ++i) {
-        engine::GameObject* child = transform()->GetChild(i)->gameObject();
+    const std::vector<engine::Transform*>& parts = transform()->children();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        engine::GameObject* child = parts[i]->gameObject();
         if (child->activeSelf() != shown) child->SetActive(shown);
     }
     MarkTick(clock && clock->executeTimeCount ? clock->count : 0);
