@@ -86,16 +86,7 @@ void BaseCard::Start() {
     canUseNormalPowerUI = engine::Resources::LoadAllSprites(kNormalSheet);
     canUseMiddlePowerUI = engine::Resources::LoadAllSprites(kMiddleSheet);
     canUseAdvancedPowerUI = engine::Resources::LoadAllSprites(kAdvancedSheet);
-    powerNormalUIDic.clear();
-    powerMiddleUIDic.clear();
-    powerAdvancedUIDic.clear();
-    // Each sheet holds its digits 1..9 then 0; a shorter middle or advanced sheet maps what it has.
-    for (size_t i = 0; i < canUseNormalPowerUI.size(); ++i) {
-        const int value = static_cast<int>((i + 1) % 10);
-        powerNormalUIDic[canUseNormalPowerUI[i]] = value;
-        if (i < canUseMiddlePowerUI.size()) powerMiddleUIDic[canUseMiddlePowerUI[i]] = value;
-        if (i < canUseAdvancedPowerUI.size()) powerAdvancedUIDic[canUseAdvancedPowerUI[i]] = value;
-    }
+    ShareValueMaps();
     cardName = gameObject()->name;
     if (classKind_) cardType = *classKind_;
     if (classTier_) cardUIType = *classTier_;
@@ -112,13 +103,48 @@ std::vector<std::shared_ptr<engine::Sprite>>* BaseCard::TierPictures() {
     return nullptr;
 }
 
-std::map<std::shared_ptr<engine::Sprite>, int>* BaseCard::TierValues() {
+const BaseCard::PowerValues* BaseCard::TierValues() const {
     switch (cardUIType) {
-        case E_Type_PowerUI::normal: return &powerNormalUIDic;
-        case E_Type_PowerUI::middle: return &powerMiddleUIDic;
-        case E_Type_PowerUI::advanced: return &powerAdvancedUIDic;
+        case E_Type_PowerUI::normal: return powerNormalUIDic.get();
+        case E_Type_PowerUI::middle: return powerMiddleUIDic.get();
+        case E_Type_PowerUI::advanced: return powerAdvancedUIDic.get();
     }
     return nullptr;
+}
+
+namespace {
+
+// The pictures the maps were made for, and the maps.
+struct PowerValueMaps {
+    std::vector<std::shared_ptr<engine::Sprite>> normal, middle, advanced;
+    BaseCard::PowerValues normalValues, middleValues, advancedValues;
+};
+
+}  // namespace
+
+void BaseCard::ShareValueMaps() {
+    // Held by the cards alone: the maps go with the last card that reads them.
+    static std::weak_ptr<const PowerValueMaps> kept;
+    std::shared_ptr<const PowerValueMaps> maps = kept.lock();
+    if (!maps || maps->normal != canUseNormalPowerUI || maps->middle != canUseMiddlePowerUI ||
+        maps->advanced != canUseAdvancedPowerUI) {
+        auto made = std::make_shared<PowerValueMaps>();
+        made->normal = canUseNormalPowerUI;
+        made->middle = canUseMiddlePowerUI;
+        made->advanced = canUseAdvancedPowerUI;
+        // Each sheet holds its digits 1..9 then 0; a shorter middle or advanced sheet maps what it has.
+        for (size_t i = 0; i < made->normal.size(); ++i) {
+            const int value = static_cast<int>((i + 1) % 10);
+            made->normalValues[made->normal[i]] = value;
+            if (i < made->middle.size()) made->middleValues[made->middle[i]] = value;
+            if (i < made->advanced.size()) made->advancedValues[made->advanced[i]] = value;
+        }
+        kept = made;
+        maps = std::move(made);
+    }
+    powerNormalUIDic = {maps, &maps->normalValues};
+    powerMiddleUIDic = {maps, &maps->middleValues};
+    powerAdvancedUIDic = {maps, &maps->advancedValues};
 }
 
 void BaseCard::ShowPowerOverflow(int value) {

@@ -72,12 +72,16 @@ public:
     E_Type_PowerUI cardUIType = E_Type_PowerUI::normal;
     engine::Image* curPowerUI = nullptr;
     std::vector<engine::Image*> allImages = std::vector<engine::Image*>(3, nullptr);
+    // The value each picture of a set shows. Every card reads the same sheets, so the three maps are
+    // made once for the pictures the store hands out and shared (read-only) by every card started
+    // with those pictures; none before the start step.
+    using PowerValues = std::map<std::shared_ptr<engine::Sprite>, int>;
     std::vector<std::shared_ptr<engine::Sprite>> canUseNormalPowerUI = std::vector<std::shared_ptr<engine::Sprite>>(10);
-    std::map<std::shared_ptr<engine::Sprite>, int> powerNormalUIDic;
+    std::shared_ptr<const PowerValues> powerNormalUIDic;
     std::vector<std::shared_ptr<engine::Sprite>> canUseMiddlePowerUI = std::vector<std::shared_ptr<engine::Sprite>>(10);
-    std::map<std::shared_ptr<engine::Sprite>, int> powerMiddleUIDic;
+    std::shared_ptr<const PowerValues> powerMiddleUIDic;
     std::vector<std::shared_ptr<engine::Sprite>> canUseAdvancedPowerUI = std::vector<std::shared_ptr<engine::Sprite>>(10);
-    std::map<std::shared_ptr<engine::Sprite>, int> powerAdvancedUIDic;
+    std::shared_ptr<const PowerValues> powerAdvancedUIDic;
     // A cost the pictures cannot show (below 0, above 10) is written into the label "PowerOverflow"
     // under "image/PowerValue", over the picture of 9; overflowPower is the number it shows then.
     engine::Text* powerOverflowText = nullptr;
@@ -115,7 +119,10 @@ protected:
     void ShowInitialPower();
     // The tier's pictures and values; null for a tier value outside the three.
     std::vector<std::shared_ptr<engine::Sprite>>* TierPictures();
-    std::map<std::shared_ptr<engine::Sprite>, int>* TierValues();
+    const PowerValues* TierValues() const;
+    // The three value maps for the pictures just loaded: the shared ones when they were made for the
+    // same pictures, else made now.
+    void ShareValueMaps();
     void ShowPowerOverflow(int value);
     void ClearPowerOverflow();
     // How long after resolving the object is destroyed (B_007 and B_011 take 1 s).

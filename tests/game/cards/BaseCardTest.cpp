@@ -50,8 +50,9 @@ TEST_F(CardObject, InitialPowerPictureShowsTheCost) {
                                     std::pair{&any->canUseMiddlePowerUI, &any->powerMiddleUIDic},
                                     std::pair{&any->canUseAdvancedPowerUI, &any->powerAdvancedUIDic}}) {
         ASSERT_EQ(pictures->size(), 10u);
-        EXPECT_EQ(values->at((*pictures)[0]), 1);
-        EXPECT_EQ(values->at((*pictures)[9]), 0);
+        ASSERT_NE(*values, nullptr);
+        EXPECT_EQ((*values)->at((*pictures)[0]), 1);
+        EXPECT_EQ((*values)->at((*pictures)[9]), 0);
     }
 }
 
