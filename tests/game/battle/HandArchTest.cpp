@@ -2,6 +2,7 @@
 // over one second, the hand list shedding queued and destroyed cards, and the counter-attack card.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,43 @@ TEST_F(HandArch, EndsDroopBelowTheCurve) {
         Settle();
         EXPECT_NEAR(Pos(cards[0]).y, c.leftY, kTol);
         EXPECT_NEAR(Pos(cards[5]).y, c.rightY, kTol);
+    }
+}
+
+TEST_F(HandArch, AShapeChangedUnderAStillHandTakesEffectAtTheNextFixedStep) {
+    struct Case {
+        const char* what;
+        std::function<void(AdaptiveCardBridgeLayout&)> change;
+        float leftY, leftAngle;  // of the leftmost of six cards, x = -240
+    };
+    const std::vector<Case> cases = {
+        {"as it is", [](auto&) {}, 7.222f, 30},
+        {"fan angle", [](auto& l) { l.maxRotateAngle = 10; }, 7.222f, 10},
+        {"no droop", [](auto& l) { l.droopFactor = 0; }, 13.889f, 30},
+        {"straight droop", [](auto& l) { l.droopCurve = 1; }, 3.889f, 30},
+        {"asymmetric droop", [](auto& l) { l.enableAsymmetricDroop = true; }, 9.444f, 30},
+        {"twice the height", [](auto& l) { l.maxBridgeHeight = 100; }, 14.444f, 30},
+        {"narrower: u = -0.8", [](auto& l) { l.maxBridgeWidth = 1000; }, -0.6f, 30},
+    };
+    auto restore = [this] {
+        layout->maxRotateAngle = 30;
+        layout->droopFactor = 0.3f;
+        layout->droopCurve = 2;
+        layout->enableAsymmetricDroop = false;
+        layout->maxBridgeHeight = 50;
+        layout->maxBridgeWidth = 1200;
+    };
+    layout->maxCardSpacing = 80;
+    const BaseCard* left = Deal(6)[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore();
+        Settle();
+        c.change(*layout);
+        Settle();
+        EXPECT_NEAR(Pos(left).x, -240, kTol);
+        EXPECT_NEAR(Pos(left).y, c.leftY, kTol);
+        EXPECT_NEAR(Angle(left), c.leftAngle, kTol);
     }
 }
 
