@@ -56,6 +56,18 @@ TEST_F(CardObject, InitialPowerPictureShowsTheCost) {
     }
 }
 
+TEST_F(CardObject, CardsStartedBeforeAndAfterTheStoreReloadsItsPicturesEachCountDownTheirOwn) {
+    BaseCard* before = Make({"P3", 3});
+    BaseCard* alike = Make({"P4", 4});
+    EXPECT_EQ(before->powerNormalUIDic, alike->powerNormalUIDic) << "one map for the same pictures";
+    engine::Resources::ClearCache();
+    BaseCard* after = Make({"P5", 5});
+    ASSERT_NE(after->canUseNormalPowerUI[0], before->canUseNormalPowerUI[0]) << "the store made its pictures again";
+    for (BaseCard* card : {before, after}) Pay(card);
+    EXPECT_EQ(Shown(before), "Beginner_Card_value_2");
+    EXPECT_EQ(Shown(after), "Beginner_Card_value_4");
+}
+
 TEST_F(CardObject, PowerPictureCountsDownAndStopsAtZero) {
     BaseCard* card = Make({"P3", 3});
     std::vector<std::string> shown;
