@@ -170,6 +170,8 @@ private:
     void CollectActiveChanges(std::vector<std::pair<GameObject*, bool>>& changed);
     void RemoveComponent(Component* c);
 
+    // GetComponentsInChildren's walk, into one list: this object's, then each child's in turn.
+    template <class T> void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     // Every change to components_ forgets the kept GetComponent answers.
     void ComponentsChanged() { kindAnswers_ = {}; }
 
@@ -203,11 +205,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_->children())
-        for (auto* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    AppendComponentsInChildren(out, includeInactive);
     return out;
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+        if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
+    for (Transform* child : transform_->children()) child->gameObject()->AppendComponentsInChildren(out, includeInactive);
 }
 
 template <class T>
