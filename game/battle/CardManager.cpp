@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,15 @@ void Tint(engine::GameObject* card, std::string_view child, engine::Color color)
     engine::Transform* found = card->transform()->Find(child);
     if (!found) return;
     if (auto* image = found->gameObject()->GetComponent<engine::Image>()) image->color = color;
+}
+
+// Whether a component class is a card. Asking the class itself costs a thrown exception, and a class
+// never changes what it is, so each is asked once.
+bool MakesCard(const engine::ComponentType& type) {
+    static std::unordered_map<const engine::ComponentType*, bool> known;
+    auto [it, fresh] = known.try_emplace(&type, false);
+    if (fresh) it->second = type.Is<BaseCard>();
+    return it->second;
 }
 
 std::string AfterLastSlash(const std::string& key) {
@@ -78,7 +88,7 @@ const BaseCard* CardManager::CardOf(const std::shared_ptr<engine::Template>& tpl
     const auto* baseType = engine::ComponentRegistry::Find(std::type_index(typeid(BaseCard)));
     if (!tpl->nodes().empty() && baseType) {
         for (const engine::ComponentEntry& entry : tpl->nodes().front().components) {
-            if (!entry.type || !entry.type->create || !entry.type->Is<BaseCard>()) continue;
+            if (!entry.type || !entry.type->create || !MakesCard(*entry.type)) continue;
             std::unique_ptr<engine::Component> made = entry.type->create();
             prototype.reset(static_cast<BaseCard*>(made.release()));
             // Only the base's own values are plain numbers and flags; the class's constructor
@@ -112,11 +122,16 @@ void CardManager::FillOriginalCrads() {
     everyOneRoundPlayerCanUseCards.clear();
     for (const auto& [key, count] : collection) everyOneRoundPlayerCanUseCards[key] = count;
     for (const auto& [key, count] : collection) {
+        const std::string cardName = AfterLastSlash(key);
+        FoundCard found;
         for (int i = 0; i < count; ++i) {
             engine::Debug::Log("卡名：" + key + " " + std::to_string(count));
-            auto tpl = LoadCardTemplate(AfterLastSlash(key));
-            if (tpl)
-                orginalCards.push_back(tpl);
+            // The store answers every copy as it answered the first, so the copies share one look-up
+            // and each still says what it found.
+            if (i == 0) found = FindCardTemplate(cardName);
+            ReportCardTemplate(found, cardName);
+            if (found.tpl)
+                orginalCards.push_back(found.tpl);
             else
                 engine::Debug::LogWarning("无法加载卡牌预制体: " + key);
         }
@@ -124,18 +139,27 @@ void CardManager::FillOriginalCrads() {
     secondCards = orginalCards;
 }
 
-std::shared_ptr<engine::Template> CardManager::LoadCardTemplate(const std::string& cardName) {
+CardManager::FoundCard CardManager::FindCardTemplate(const std::string& cardName) {
     static const char* const kFolders[] = {"Prefabs/Card/Normal/", "Prefabs/Card/Advanced/", "Prefabs/Card/Middle/",
                                            "Prefabs/Card/"};
     for (const char* folder : kFolders) {
-        const std::string path = folder + cardName;
-        if (auto tpl = engine::Resources::Load<engine::Template>(path)) {
-            engine::Debug::Log("成功加载卡牌预制体: " + path);
-            return tpl;
-        }
+        std::string path = folder + cardName;
+        if (auto tpl = engine::Resources::Load<engine::Template>(path)) return {std::move(tpl), std::move(path)};
     }
-    engine::Debug::LogWarning("无法找到卡牌预制体: " + cardName);
-    return nullptr;
+    return {};
+}
+
+void CardManager::ReportCardTemplate(const FoundCard& found, const std::string& cardName) {
+    if (found.tpl)
+        engine::Debug::Log("成功加载卡牌预制体: " + found.path);
+    else
+        engine::Debug::LogWarning("无法找到卡牌预制体: " + cardName);
+}
+
+std::shared_ptr<engine::Template> CardManager::LoadCardTemplate(const std::string& cardName) {
+    FoundCard found = FindCardTemplate(cardName);
+    ReportCardTemplate(found, cardName);
+    return std::move(found.tpl);
 }
 
 void CardManager::RaiseCost(BaseCard* card) {
@@ -188,6 +212,9 @@ void CardManager::GenerateCards(int n) {
     if (!player) return;
     const int frozen = player->BuffLevel(BuffName::confreezing);
     int slowed = player->BuffLevel(BuffName::slowly);
+    // Dealing changes neither deck nor omens, so the omens' say is read once for the whole hand.
+    const bool raisedByU006 = ContainsU006();
+    const bool rerolledByU005 = ContainsCard("U_005");
 
     // 6. Draw at random from the pile.
     for (int i = 0; i < n && !secondCards.empty(); ++i) {
@@ -208,8 +235,8 @@ void CardManager::GenerateCards(int n) {
             }
             if (slowed > 0) RaiseCost(card);
             --slowed;
-            if (ContainsU006()) RaiseCost(card);
-            if (ContainsCard("U_005")) {
+            if (raisedByU006) RaiseCost(card);
+            if (rerolledByU005) {
                 card->consume = engine::Random::Range(1, 6);
                 const float r = engine::Random::value();
                 const float g = engine::Random::value();

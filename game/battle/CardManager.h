@@ -69,4 +69,13 @@ private:
     static void RaiseCost(BaseCard* card);
 
     mutable std::map<std::shared_ptr<engine::Template>, std::unique_ptr<BaseCard>> prototypes_;
+
+    // A card template and the path it was found at.
+    struct FoundCard {
+        std::shared_ptr<engine::Template> tpl;
+        std::string path;
+    };
+    static FoundCard FindCardTemplate(const std::string& cardName);
+    // The log line of one look-up: where the template was found, or that it was not.
+    static void ReportCardTemplate(const FoundCard& found, const std::string& cardName);
 };
