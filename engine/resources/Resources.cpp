@@ -343,16 +343,19 @@ fs::path Resources::Locate(std::string_view path, AssetKind kind) {
 
 std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, AssetKind kind) {
     EnsurePump();
-    if (path.empty() || Refused(path)) return nullptr;
+    if (path.empty()) return nullptr;
+    Store& s = TheStore();
+    std::string key = CacheKey(path, kind);
+    // Only a path that stays inside the root is ever kept, so a kept one needs no second look.
+    if (kind != AssetKind::Any)
+        if (auto it = s.assets.find(key); it != s.assets.end()) return it->second;
+    if (Refused(path)) return nullptr;
     const std::string p(path);
     if (kind == AssetKind::Any) {
         for (AssetKind k : kConcreteKinds)
             if (!Existing(p, k).empty()) return LoadAsset(path, k);
         return nullptr;
     }
-    Store& s = TheStore();
-    std::string key = CacheKey(path, kind);
-    if (auto it = s.assets.find(key); it != s.assets.end()) return it->second;
     fs::path file = Existing(p, kind);
     if (file.empty()) return nullptr;
     std::shared_ptr<Asset> asset = ReadAsset(kind, file, p);
@@ -364,10 +367,11 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, AssetKind kin
 }
 
 std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view path) {
-    if (Refused(path)) return {};
     Store& s = TheStore();
     const std::string p(path);
+    // As with single assets, a kept list's path passed the root check when it was kept.
     if (auto it = s.spriteLists.find(p); it != s.spriteLists.end()) return it->second;
+    if (Refused(path)) return {};
 
     std::vector<std::shared_ptr<Sprite>> sprites;
     std::error_code ec;
