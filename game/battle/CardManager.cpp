@@ -1,6 +1,8 @@
 #include "game/battle/CardManager.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -81,8 +83,11 @@ void CardManager::ResetManager() {
 
 const BaseCard* CardManager::CardOf(const std::shared_ptr<engine::Template>& tpl) const {
     if (!tpl) return nullptr;
-    auto cached = prototypes_.find(tpl);
-    if (cached != prototypes_.end()) return cached->second.get();
+    // A template's values never change, so its card is read once for every battle and every deck. An
+    // entry keeps its template's place from being taken by another, not the template itself.
+    static std::map<std::weak_ptr<engine::Template>, std::unique_ptr<BaseCard>, std::owner_less<>> prototypes;
+    auto cached = prototypes.find(tpl);
+    if (cached != prototypes.end()) return cached->second.get();
 
     std::unique_ptr<BaseCard> prototype;
     const auto* baseType = engine::ComponentRegistry::Find(std::type_index(typeid(BaseCard)));
@@ -104,7 +109,7 @@ const BaseCard* CardManager::CardOf(const std::shared_ptr<engine::Template>& tpl
         }
     }
     const BaseCard* raw = prototype.get();
-    prototypes_.emplace(tpl, std::move(prototype));
+    prototypes.emplace(tpl, std::move(prototype));
     return raw;
 }
 

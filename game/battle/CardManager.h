@@ -68,8 +68,6 @@ private:
     static BaseCard* CreateCard(const std::shared_ptr<engine::Template>& tpl);
     static void RaiseCost(BaseCard* card);
 
-    mutable std::map<std::shared_ptr<engine::Template>, std::unique_ptr<BaseCard>> prototypes_;
-
     // A card template and the path it was found at.
     struct FoundCard {
         std::shared_ptr<engine::Template> tpl;
