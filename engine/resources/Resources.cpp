@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -27,11 +29,17 @@ struct PendingLoad {
     int64_t frame;    // the world's frame when asked
 };
 
+// Lets a kept list be found by the path as given, without a copy of it.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const noexcept { return std::hash<std::string_view>{}(path); }
+};
+
 struct Store {
     fs::path root = TICKDECK_ASSET_DIR;
     fs::path canonicalRoot;
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<Sprite>>> spriteLists;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<Sprite>>, PathHash, std::equal_to<>> spriteLists;
     std::vector<PendingLoad> pending;
     // The worlds whose frames complete requests: usually one; a world run for a moment inside another
     // (World::Nested) adds itself and goes again, and the outer world keeps its pump.
@@ -368,10 +376,10 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, AssetKind kin
 
 std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view path) {
     Store& s = TheStore();
-    const std::string p(path);
     // As with single assets, a kept list's path passed the root check when it was kept.
-    if (auto it = s.spriteLists.find(p); it != s.spriteLists.end()) return it->second;
+    if (auto it = s.spriteLists.find(path); it != s.spriteLists.end()) return it->second;
     if (Refused(path)) return {};
+    const std::string p(path);
 
     std::vector<std::shared_ptr<Sprite>> sprites;
     std::error_code ec;
