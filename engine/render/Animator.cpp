@@ -158,19 +158,27 @@ void Animator::Update() { Step(Time::deltaTime * speed); }
 
 void Animator::Step(float dt) {
     // The first step enters the default state and shows its first frame.
-    if (EnsureState() || !Current()) return;
-    // One transition per step, the state's own first.
+    if (!Current()) {
+        EnsureState();
+        return;
+    }
+    // One transition per step, the state's own first. Conditions are tested before the target is
+    // looked up by name: most steps nothing holds, and neither test changes anything.
     const int here = current_;
     for (const AnimatorTransition& t : states[size_t(here)].transitions)
-        if (!t.atEnd && StateNamed(t.to) >= 0 && Holds(t)) return Take(t);
+        if (!t.atEnd && Holds(t) && StateNamed(t.to) >= 0) return Take(t);
     for (const AnimatorTransition& t : anyStateTransitions)
-        if (const int to = StateNamed(t.to); to >= 0 && to != here && Holds(t)) return Take(t);
+        if (Holds(t))
+            if (const int to = StateNamed(t.to); to >= 0 && to != here) return Take(t);
 
     if (ended_) return;  // a one-shot state holds its last frame
     time_ += dt > 0 ? dt : 0;
-    const float length = states[size_t(here)].duration();
-    const bool loops = states[size_t(here)].loop;
-    if (loops && length <= 0) return ShowFrame();  // nothing to count: a looping still picture
+    const AnimatorState& state = states[size_t(here)];
+    const float length = state.duration();
+    if (state.loop && length <= 0) {  // nothing to count: a looping still picture
+        if (!state.frames.empty()) ShowFrame();
+        return;
+    }
     if (time_ + kSlack < length) return ShowFrame();
 
     // The end: listeners first (they may set parameters the transitions read), then where to go.

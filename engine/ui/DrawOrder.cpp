@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -85,11 +86,10 @@ Geometry GeometryOf(const Transform* t) {
 }
 
 // The rect's corners in world space, in RectTransform::GetWorldCorners order.
-void WorldCorners(const Geometry& g, Vector3 out[4]) {
-    const Rect& r = g.rect;
+void WorldCorners(const Matrix4x4& world, const Rect& r, Vector3 out[4]) {
     const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
                               {r.x + r.width, r.y, 0}};
-    for (int i = 0; i < 4; ++i) out[i] = g.world.MultiplyPoint(local[i]);
+    for (int i = 0; i < 4; ++i) out[i] = world.MultiplyPoint(local[i]);
 }
 
 Rect Bounds(const Vector3 c[4]) {
@@ -131,46 +131,21 @@ struct GroupFold {
     }
 };
 
-// The state a layer's root object starts from: the groups and masks of everything above it.
-Inherited FromAncestors(const Transform* t) {
-    Inherited s;
-    bool groupsStopped = false;
-    for (const Transform* p = t->parent(); p; p = p->parent()) {
-        GroupFold fold;
-        bool masked = false;
-        for (const auto& c : p->gameObject()->components()) {
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) fold.Add(*g);
-            else if (auto* m = dynamic_cast<const RectMask2D*>(c.get()); m && m->enabled()) masked = true;
-        }
-        // Walking upwards, so a product of the groups above is the same in either order.
-        if (!groupsStopped && fold.any) {
-            s.alpha *= fold.alpha;
-            s.blocksRaycasts = s.blocksRaycasts && fold.blocksRaycasts;
-            s.interactable = s.interactable && fold.interactable;
-            groupsStopped = fold.resets;
-        }
-        if (masked)
-            if (const auto* rt = AsRect(p)) ClipTo(s, rt->WorldRect());
-    }
-    return s;
-}
-
 // What a component is to the walk. Controls derive from many handler interfaces, and a failed
 // dynamic_cast through them costs more than the rest of the walk, so each class is sorted once.
 enum class Kind : unsigned char { Other, Graphic, Group, Mask, Canvas };
 
 // A few dozen classes are asked about over and over, so a small direct-mapped table sits in front
 // of the map (whose hashing is most of the cost of asking it).
-Kind KindOf(const Component* c) {
-    struct Slot {
-        const std::type_info* type = nullptr;
-        Kind kind = Kind::Other;
-    };
-    static Slot recent[64];
+struct KindSlot {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Other;
+};
+KindSlot recentKinds[64];
+
+// A class not in its slot: from the map, or sorted for the first time.
+[[gnu::noinline]] Kind KindOfNew(const Component* c, const std::type_info* type, KindSlot& slot) {
     static std::unordered_map<const std::type_info*, Kind> known;
-    const std::type_info* type = &typeid(*c);
-    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-    if (slot.type == type) return slot.kind;
     Kind kind = Kind::Other;
     if (auto it = known.find(type); it != known.end()) {
         kind = it->second;
@@ -183,6 +158,41 @@ Kind KindOf(const Component* c) {
     }
     slot = {type, kind};
     return kind;
+}
+
+// Asked once per component of every object either walk passes, so kept small enough to inline.
+inline Kind KindOf(const Component* c) {
+    const std::type_info* type = &typeid(*c);
+    KindSlot& slot = recentKinds[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    return slot.type == type ? slot.kind : KindOfNew(c, type, slot);
+}
+
+// The state a layer's root object starts from: the groups and masks of everything above it.
+Inherited FromAncestors(const Transform* t) {
+    Inherited s;
+    bool groupsStopped = false;
+    for (const Transform* p = t->parent(); p; p = p->parent()) {
+        GroupFold fold;
+        bool masked = false;
+        for (const auto& c : p->gameObject()->components()) {
+            const Kind kind = KindOf(c.get());
+            if (kind == Kind::Group) {
+                if (auto* g = static_cast<const CanvasGroup*>(c.get()); g->enabled()) fold.Add(*g);
+            } else if (kind == Kind::Mask) {
+                masked = masked || static_cast<const RectMask2D*>(c.get())->enabled();
+            }
+        }
+        // Walking upwards, so a product of the groups above is the same in either order.
+        if (!groupsStopped && fold.any) {
+            s.alpha *= fold.alpha;
+            s.blocksRaycasts = s.blocksRaycasts && fold.blocksRaycasts;
+            s.interactable = s.interactable && fold.interactable;
+            groupsStopped = fold.resets;
+        }
+        if (masked)
+            if (const auto* rt = AsRect(p)) ClipTo(s, rt->WorldRect());
+    }
+    return s;
 }
 
 // What one object holds that the walks look at: its enabled graphics in component order (the first
@@ -251,7 +261,7 @@ public:
         const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
         here.world = above ? above->world * local : local;
         Vector3 corners[4];
-        if (here.hasRect && (scan.masked || scan.graphicCount > 0)) WorldCorners(here, corners);
+        if (here.hasRect && (scan.masked || scan.graphicCount > 0)) WorldCorners(here.world, here.rect, corners);
 
         if (scan.masked && here.hasRect) ClipTo(s, Bounds(corners));
         for (int i = 0; i < scan.graphicCount; ++i) Emit(scan.GraphicAt(go, i), s, here, corners);
@@ -284,8 +294,7 @@ struct RayFrame {
     mutable bool hasRect = false;
     mutable Rect rect;
     mutable Vector3 position;
-    mutable bool worldKnown = false;
-    mutable Matrix4x4 world;
+    mutable std::optional<Matrix4x4> world;  // most nodes on the path never need theirs
 
     void Place() const {
         if (placed) return;
@@ -294,13 +303,12 @@ struct RayFrame {
         placed = true;
     }
     const Matrix4x4& World() const {
-        if (!worldKnown) {
+        if (!world) {
             Place();
             const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
             world = up ? up->World() * local : local;
-            worldKnown = true;
         }
-        return world;
+        return *world;
     }
 };
 
@@ -328,10 +336,7 @@ public:
         bool cornersKnown = false;
         auto cornersHere = [&]() -> const Vector3* {
             if (!cornersKnown) {
-                Geometry g;
-                g.world = here.World();
-                g.rect = here.rect;
-                WorldCorners(g, corners);
+                WorldCorners(here.World(), here.rect, corners);
                 cornersKnown = true;
             }
             return corners;
@@ -426,7 +431,6 @@ void WalkUiRaycastTargets(Vector2 point, const std::function<bool(const UiDrawIt
             above.hasRect = g.hasRect;
             above.rect = g.rect;
             above.world = g.world;
-            above.worldKnown = true;
             stop = walker.Visit(root, FromAncestors(root), &above);
         } else {
             stop = walker.Visit(root, FromAncestors(root), nullptr);
