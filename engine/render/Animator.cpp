@@ -38,9 +38,10 @@ const Animator::Parameter* Animator::Find(std::string_view name) const {
 void Animator::Set(std::string_view name, Kind kind, float value) {
     if (Parameter* p = Find(name)) {
         p->kind = kind;
-        p->number = value;
+        SetNumber(*p, value);
     } else {
         parameters_.push_back({std::string(name), kind, value});
+        nonZero_ += value != 0;
     }
 }
 
@@ -97,9 +98,15 @@ void Animator::RemoveStateEndListeners(std::string_view stateName) {
     std::erase_if(listeners_, [&](const EndListener& l) { return l.state == stateName; });
 }
 
+void Animator::SetNumber(Parameter& p, float value) {
+    nonZero_ += int(value != 0) - int(p.number != 0);
+    p.number = value;
+}
+
 bool Animator::Holds(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
-        const Parameter* p = Find(c.parameter);
+        // While every parameter reads zero (most steps), which one a condition names makes no odds.
+        const Parameter* p = nonZero_ > 0 ? Find(c.parameter) : nullptr;
         const float v = p ? p->number : 0.f;
         bool ok = false;
         switch (c.mode) {
@@ -119,7 +126,7 @@ void Animator::Take(const AnimatorTransition& t) {
     const int target = StateNamed(t.to);
     if (target < 0) return;
     for (const AnimatorCondition& c : t.conditions)
-        if (Parameter* p = Find(c.parameter); p && p->kind == Kind::Trigger) p->number = 0;
+        if (Parameter* p = Find(c.parameter); p && p->kind == Kind::Trigger) SetNumber(*p, 0);
     Enter(target);
 }
 

@@ -102,6 +102,7 @@ private:
     Parameter* Find(std::string_view name);
     const Parameter* Find(std::string_view name) const;
     void Set(std::string_view name, Kind kind, float value);
+    void SetNumber(Parameter& p, float value);  // keeps nonZero_
     bool Holds(const AnimatorTransition& t) const;
     void Take(const AnimatorTransition& t);
     int StateNamed(std::string_view name) const;  // -1 if none
@@ -111,6 +112,7 @@ private:
     bool EnsureState();  // enters the default state if none yet; true when it did
 
     std::vector<Parameter> parameters_;
+    int nonZero_ = 0;  // parameters whose number is not 0 (a NaN counts)
     std::vector<EndListener> listeners_;
     int current_ = -1;  // an index, so code may add states while it runs
     float time_ = 0;

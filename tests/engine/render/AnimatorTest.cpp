@@ -89,6 +89,9 @@ TEST_F(AnimatorFixture, TriggerFiresItsTransitionOnceAndIsUsedUp) {
     EXPECT_EQ(anim->currentState(), "Hidden");
     w.Step(3);
     EXPECT_EQ(anim->currentState(), "Hidden") << "no second appearance without a new trigger";
+    anim->SetTrigger("Generate");
+    w.Step();
+    EXPECT_EQ(anim->currentState(), "Appear") << "a used trigger set again fires again";
 }
 
 TEST_F(AnimatorFixture, ConditionModesOnNumbersAndBools) {
@@ -104,6 +107,19 @@ TEST_F(AnimatorFixture, ConditionModesOnNumbersAndBools) {
         {When("Speed", AnimatorConditionMode::Greater, 1), [](Animator& a) { a.SetFloat("Speed", 1.5f); }, true},
         {When("Speed", AnimatorConditionMode::Greater, 1), [](Animator& a) { a.SetFloat("Speed", 1); }, false},
         {When("Speed", AnimatorConditionMode::Less, 1), [](Animator& a) { a.SetFloat("Speed", 0.5f); }, true},
+        {When("Speed", AnimatorConditionMode::Less, 1), [](Animator&) {}, true},  // unknown: reads 0
+        {When("Speed", AnimatorConditionMode::Greater, 1),
+         [](Animator& a) {
+             a.SetFloat("Speed", 0);
+             a.SetFloat("Speed", 2);
+         },
+         true},
+        {When("Atk"),
+         [](Animator& a) {
+             a.SetBool("Atk", true);
+             a.SetFloat("Speed", 0);
+         },
+         true},
         {When("Phase", AnimatorConditionMode::Equals, 2), [](Animator& a) { a.SetInteger("Phase", 2); }, true},
         {When("Phase", AnimatorConditionMode::Equals, 2), [](Animator& a) { a.SetInteger("Phase", 3); }, false},
         {When("Phase", AnimatorConditionMode::NotEqual, 2), [](Animator& a) { a.SetInteger("Phase", 3); }, true},
