@@ -68,6 +68,24 @@ Matrix4x4 LocalMatrix(Vector3 p, const Quaternion& r, Vector3 s) {
     return m;
 }
 
+// above * LocalMatrix(p, r, s), to the bit. An unturned local matrix is a scale and a move, and a
+// term of the full product with one of its zeros as a factor is a zero while `above` is finite; a sum
+// that starts at 0 is not changed by adding zeros, except that a zero sum comes out +0, which `0.f +`
+// keeps. So only the other terms are worked out, in the full product's order. Every number of `above`
+// goes into the move's column, which a non-finite one would make non-finite: then the full product.
+Matrix4x4 Under(const Matrix4x4& above, Vector3 p, const Quaternion& r, Vector3 s) {
+    if (r.x != 0 || r.y != 0 || r.z != 0) return above * LocalMatrix(p, r, s);
+    Matrix4x4 out;
+    const float scale[3] = {s.x, s.y, s.z};
+    for (int c = 0; c < 3; ++c)
+        for (int row = 0; row < 4; ++row) out.m[c][row] = 0.f + above.m[c][row] * scale[c];
+    for (int row = 0; row < 4; ++row) {
+        out.m[3][row] = 0.f + above.m[0][row] * p.x + above.m[1][row] * p.y + above.m[2][row] * p.z + above.m[3][row];
+        if (!std::isfinite(out.m[3][row])) return above * LocalMatrix(p, r, s);
+    }
+    return out;
+}
+
 // The parent-first product, the same order the walk multiplies in.
 Matrix4x4 WorldMatrix(const Transform* t) {
     const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation, t->localScale);
@@ -305,8 +323,8 @@ struct RayFrame {
     const Matrix4x4& World() const {
         if (!world) {
             Place();
-            const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
-            world = up ? up->World() * local : local;
+            world = up ? Under(up->World(), position, t->localRotation, t->localScale)
+                       : LocalMatrix(position, t->localRotation, t->localScale);
         }
         return *world;
     }

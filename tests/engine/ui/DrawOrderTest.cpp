@@ -1,6 +1,8 @@
 // The canvas paint order shared by drawing and pointer hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -265,4 +267,33 @@ TEST_F(DrawOrder, CarriedGeometryMatchesEachRectanglesOwnCorners) {
         EXPECT_NEAR(c.height, bounds.height, 1e-3f);
     }
     EXPECT_FALSE(Item("S1")->clipped);
+}
+
+// The pointer's walk works out an unturned object's matrix from its non-zero terms only. Mirrored and
+// flattened objects (negative and zero scales) under parents with zeros in their matrices are where
+// that could part from the full product in the sign of a zero; the walk hands on the paint order's
+// numbers to the bit.
+TEST_F(DrawOrder, RayWalkMatricesMatchThePaintOrdersToTheBit) {
+    const Vector3 scales[] = {{-1, 1, 1}, {1, -2, -1}, {0, 1, 1}, {-0.5f, 0, 1}, {1, 1, 1}};
+    Transform* at = ui_core_kit::RootCanvas("Screen")->transform();
+    for (int i = 0; i < 5; ++i) {
+        Image* img = Img("L" + std::to_string(i), at, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.f}, {40, 30}});
+        T(img)->localScale = scales[i];
+        if (i == 3) T(img)->localRotation = Quaternion::Euler({0, 0, 90});  // a turned level among them
+        at = T(img);
+    }
+    const std::vector<UiDrawItem> drawn = Collect();
+    ASSERT_EQ(drawn.size(), 5u);
+    int offered = 0;
+    WalkUiRaycastTargets({0, 0}, [&](const UiDrawItem& item) {
+        const auto same = std::find_if(drawn.begin(), drawn.end(), [&](const UiDrawItem& d) { return d.graphic == item.graphic; });
+        EXPECT_NE(same, drawn.end());
+        if (same == drawn.end()) return false;
+        ++offered;
+        SCOPED_TRACE(item.graphic->name());
+        EXPECT_EQ(std::memcmp(&item.localToWorld, &same->localToWorld, sizeof item.localToWorld), 0);
+        EXPECT_EQ(std::memcmp(item.worldCorners, same->worldCorners, sizeof item.worldCorners), 0);
+        return false;
+    });
+    EXPECT_EQ(offered, 5);
 }
