@@ -75,12 +75,13 @@ Matrix4x4 LocalMatrix(Vector3 p, const Quaternion& r, Vector3 s) {
 // goes into the move's column, which a non-finite one would make non-finite: then the full product.
 Matrix4x4 Under(const Matrix4x4& above, Vector3 p, const Quaternion& r, Vector3 s) {
     if (r.x != 0 || r.y != 0 || r.z != 0) return above * LocalMatrix(p, r, s);
+    const auto& a = above.m;
     Matrix4x4 out;
     const float scale[3] = {s.x, s.y, s.z};
     for (int c = 0; c < 3; ++c)
-        for (int row = 0; row < 4; ++row) out.m[c][row] = 0.f + above.m[c][row] * scale[c];
+        for (int row = 0; row < 4; ++row) out.m[c][row] = 0.f + a[c][row] * scale[c];
     for (int row = 0; row < 4; ++row) {
-        out.m[3][row] = 0.f + above.m[0][row] * p.x + above.m[1][row] * p.y + above.m[2][row] * p.z + above.m[3][row];
+        out.m[3][row] = 0.f + a[0][row] * p.x + a[1][row] * p.y + a[2][row] * p.z + a[3][row];
         if (!std::isfinite(out.m[3][row])) return above * LocalMatrix(p, r, s);
     }
     return out;

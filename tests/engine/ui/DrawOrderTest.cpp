@@ -277,7 +277,8 @@ TEST_F(DrawOrder, RayWalkMatricesMatchThePaintOrdersToTheBit) {
     const Vector3 scales[] = {{-1, 1, 1}, {1, -2, -1}, {0, 1, 1}, {-0.5f, 0, 1}, {1, 1, 1}};
     Transform* at = ui_core_kit::RootCanvas("Screen")->transform();
     for (int i = 0; i < 5; ++i) {
-        Image* img = Img("L" + std::to_string(i), at, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.f}, {40, 30}});
+        const Placement centred{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.f}, {40, 30}};
+        Image* img = Img("L" + std::to_string(i), at, centred);
         T(img)->localScale = scales[i];
         if (i == 3) T(img)->localRotation = Quaternion::Euler({0, 0, 90});  // a turned level among them
         at = T(img);
@@ -286,7 +287,8 @@ TEST_F(DrawOrder, RayWalkMatricesMatchThePaintOrdersToTheBit) {
     ASSERT_EQ(drawn.size(), 5u);
     int offered = 0;
     WalkUiRaycastTargets({0, 0}, [&](const UiDrawItem& item) {
-        const auto same = std::find_if(drawn.begin(), drawn.end(), [&](const UiDrawItem& d) { return d.graphic == item.graphic; });
+        const auto same =
+            std::find_if(drawn.begin(), drawn.end(), [&](const UiDrawItem& d) { return d.graphic == item.graphic; });
         EXPECT_NE(same, drawn.end());
         if (same == drawn.end()) return false;
         ++offered;
