@@ -103,7 +103,7 @@ void Animator::SetNumber(Parameter& p, float value) {
     p.number = value;
 }
 
-bool Animator::Holds(const AnimatorTransition& t) const {
+inline bool Animator::Holds(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         // While every parameter reads zero (most steps), which one a condition names makes no odds.
         const Parameter* p = nonZero_ > 0 ? Find(c.parameter) : nullptr;
