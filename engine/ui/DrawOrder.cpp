@@ -305,7 +305,7 @@ private:
 };
 
 // A node on the ray walk's path. Its rect and world matrix are worked out only when something at or
-// below it is hit-tested or clips, from the same numbers in the same order as the draw walk.
+// below it is hit-tested or clips, from the same numbers as the draw walk and to the same bits.
 struct RayFrame {
     const RayFrame* up = nullptr;
     const Transform* t = nullptr;
