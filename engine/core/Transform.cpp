@@ -100,13 +100,14 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
         if (ownRect) PlacedRect(this, *ownRect);
         return m;
     }
-    PlacementKey keys[kDepth];
-    for (int i = 0; i < n; ++i) chain[i]->KeyInto(keys[i]);
-    const size_t keyBytes = sizeof(PlacementKey) * static_cast<size_t>(n);
-    if (keptChain_.size() == static_cast<size_t>(n) && std::memcmp(keptChain_.data(), keys, keyBytes) == 0) {
+    bool same = keptChain_.size() == static_cast<size_t>(n);
+    for (int i = 0; same && i < n; ++i) same = chain[i]->KeyIs(keptChain_[static_cast<size_t>(i)]);
+    if (same) {
         if (ownRect) *ownRect = keptRect_;
         return keptWorld_;
     }
+    keptChain_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) chain[i]->KeyInto(keptChain_[static_cast<size_t>(i)]);
     Vector3 at[kDepth];
     Rect rect;
     bool hasRect = false;
@@ -118,7 +119,6 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     if (ownRect) *ownRect = rect;
     Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
     for (int i = 1; i < n; ++i) m = Matrix4x4::TRSTimes(at[i], chain[i]->localRotation, chain[i]->localScale, m);
-    keptChain_.assign(keys, keys + n);
     keptWorld_ = m;
     keptRect_ = rect;
     inverseKept_ = false;
@@ -139,6 +139,11 @@ void Transform::KeyInto(PlacementKey& key) const {
     KeyTurnAndScale(key);
     CopyField(key.position, localPosition_);
     key.rect = {};  // a layout rectangle's own fields
+}
+
+bool Transform::KeyIs(const PlacementKey& key) const {
+    return key.level == this && (TurnAndScaleDiffer(key) | BitsDiffer(key.position, localPosition_) |
+                                 BitsDiffer(key.rect, PlacementKey::RectPart{})) == 0;
 }
 
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }

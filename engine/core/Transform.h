@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation, scale and the place in the hierarchy of a scene object.
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,7 @@ public:
 
     // Everything one level's placement reads, bit for bit, and the level itself, each field copied
     // whole; a plain transform leaves the layout rectangle's part zero. Plain arrays, no initialisers:
-    // a walk keeps a stack array of them, written by KeyInto.
+    // written whole by KeyInto.
     struct PlacementKey {
         const Transform* level;
         float rotation[4], scale[3], position[3];
@@ -91,16 +92,42 @@ protected:
     Matrix4x4 InverseOf(const Matrix4x4& world) const;
     // This level's PlacementKey: its position, rotation and scale (a layout rectangle its own fields).
     virtual void KeyInto(PlacementKey& key) const;
+    // Whether KeyInto would write exactly `key`, byte for byte, asked without writing one: the kept
+    // chain is compared level by level where it lies.
+    virtual bool KeyIs(const PlacementKey& key) const;
     template <size_t N, class T>
     static void CopyField(float (&to)[N], const T& from) {
         static_assert(sizeof(T) == sizeof to, "a field is copied whole into its place in the key");
         std::memcpy(to, &from, sizeof to);
+    }
+    // A field of a key against what CopyField would put there: nonzero where any bit differs. In
+    // words of eight bytes and four, with no library call, so a level's fields are all compared
+    // before one test.
+    template <class K, class T>
+    static uint64_t BitsDiffer(const K& kept, const T& now) {
+        static_assert(sizeof(K) == sizeof(T) && sizeof(T) % 4 == 0, "a field is compared whole, as words");
+        const auto* a = reinterpret_cast<const unsigned char*>(&kept);
+        const auto* b = reinterpret_cast<const unsigned char*>(&now);
+        uint64_t diff = 0;
+        size_t at = 0;
+        for (; at + 8 <= sizeof(T); at += 8) diff |= Word<uint64_t>(a + at) ^ Word<uint64_t>(b + at);
+        if constexpr (sizeof(T) % 8 != 0) diff |= Word<uint32_t>(a + at) ^ Word<uint32_t>(b + at);
+        return diff;
+    }
+    template <class W>
+    static W Word(const unsigned char* p) {
+        W w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
     }
     // The part of a key every level has: the level, its rotation and scale.
     void KeyTurnAndScale(PlacementKey& key) const {
         key.level = this;
         CopyField(key.rotation, localRotation);
         CopyField(key.scale, localScale);
+    }
+    uint64_t TurnAndScaleDiffer(const PlacementKey& key) const {
+        return BitsDiffer(key.rotation, localRotation) | BitsDiffer(key.scale, localScale);
     }
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
     virtual void OnParentChanged() {}

@@ -81,6 +81,18 @@ void RectTransform::KeyInto(PlacementKey& key) const {
     key.rect.drivenByCanvas = drivenByCanvas() ? 1.f : 0.f;
 }
 
+bool RectTransform::KeyIs(const PlacementKey& key) const {
+    constexpr float noPosition[3] = {};
+    const PlacementKey::RectPart& r = key.rect;
+    if (key.level != this) return false;
+    const uint64_t fields = TurnAndScaleDiffer(key) | BitsDiffer(key.position, noPosition) |
+                            BitsDiffer(r.anchorMin, anchorMin) | BitsDiffer(r.anchorMax, anchorMax) |
+                            BitsDiffer(r.pivot, pivot) | BitsDiffer(r.anchoredPosition, anchoredPosition) |
+                            BitsDiffer(r.sizeDelta, sizeDelta) | BitsDiffer(r.localZ, localZ);
+    // The canvas question only when the fields agree: it is the dearest part.
+    return fields == 0 && BitsDiffer(r.drivenByCanvas, drivenByCanvas() ? 1.f : 0.f) == 0;
+}
+
 Rect RectTransform::rect() const {
     Rect r;
     Vector3 p;

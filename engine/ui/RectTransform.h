@@ -63,6 +63,7 @@ public:
 
 protected:
     void KeyInto(PlacementKey& key) const override;
+    bool KeyIs(const PlacementKey& key) const override;
 
 private:
     // The parent's rect into `out`, or false (out untouched) when the parent is no rectangle.
