@@ -88,6 +88,20 @@ bool PlacedRect(const Transform* t, Rect& out) {
 }  // namespace
 
 Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
+    // The kept answer holds while the chain up to the root is the kept one, every level reading what
+    // it read then: walked against the kept keys first, as most of the interface rests most frames.
+    {
+        const Transform* t = this;
+        size_t i = 0;
+        while (t && i < keptChain_.size() && t->KeyIs(keptChain_[i])) {
+            t = t->parent_;
+            ++i;
+        }
+        if (!t && i == keptChain_.size()) {
+            if (ownRect) *ownRect = keptRect_;
+            return keptWorld_;
+        }
+    }
     // Each level placed once from the root down, then the product taken from this end up.
     constexpr int kDepth = 48;
     const Transform* chain[kDepth];
@@ -99,12 +113,6 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
             m = Matrix4x4::TRSTimes(p->localPosition(), p->localRotation, p->localScale, m);
         if (ownRect) PlacedRect(this, *ownRect);
         return m;
-    }
-    bool same = keptChain_.size() == static_cast<size_t>(n);
-    for (int i = 0; same && i < n; ++i) same = chain[i]->KeyIs(keptChain_[static_cast<size_t>(i)]);
-    if (same) {
-        if (ownRect) *ownRect = keptRect_;
-        return keptWorld_;
     }
     keptChain_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) chain[i]->KeyInto(keptChain_[static_cast<size_t>(i)]);
