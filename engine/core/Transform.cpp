@@ -91,13 +91,15 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     // The kept answer holds while the chain up to the root is the kept one, every level reading what
     // it read then: walked against the kept keys first, as most of the interface rests most frames.
     {
+        const PlacementKey* kept = keptChain_.data();
+        const size_t keptLevels = keptChain_.size();
         const Transform* t = this;
         size_t i = 0;
-        while (t && i < keptChain_.size() && t->KeyIs(keptChain_[i])) {
+        while (t && i < keptLevels && t->KeyIs(kept[i])) {
             t = t->parent_;
             ++i;
         }
-        if (!t && i == keptChain_.size()) {
+        if (!t && i == keptLevels) {
             if (ownRect) *ownRect = keptRect_;
             return keptWorld_;
         }
