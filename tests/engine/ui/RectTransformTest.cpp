@@ -179,6 +179,11 @@ TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
         {"child resized", [](Chain& c) { c.child->sizeDelta = {30, 50}; }},
         {"child depth", [](Chain& c) { c.child->localZ = 3; }},
         {"child reparented", [](Chain& c) { c.child->transform()->SetParent(c.canvas, false); }},
+        {"canvas put under a moved object", [](Chain& c) {
+             Transform* holder = GameObject::Create("Holder")->transform();
+             holder->SetLocalPosition({100, 50, 0});
+             c.canvas->SetParent(holder, false);
+         }},
         {"canvas to world space", [](Chain& c) { c.canvas->gameObject()->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace; }},
     };
     auto build = [] {
