@@ -81,6 +81,7 @@ public:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    // Changed only through the center, which keeps a pointer to the record it found last.
     std::unordered_map<std::string, std::unique_ptr<FatherEventInfo>, NameHash, std::equal_to<>> eventDic;
 
     // --- a member function of the owner ---
@@ -105,7 +106,10 @@ public:
     template <class T>
     void EventTrigger(std::string_view name, std::type_identity_t<T> info);
 
-    void Clear() { eventDic.clear(); }
+    void Clear() {
+        eventDic.clear();
+        lastFound_ = {};
+    }
 
     // How many registrations the name holds now (0 for an unknown name).
     size_t ListenerCount(std::string_view name) const;
@@ -117,6 +121,14 @@ private:
     // An absent name yields null unless create is set.
     template <class T>
     EventInfo<T>* Record(std::string_view name, std::string_view operation, bool create);
+    // The record of the name looked up last, by its key in eventDic: names are raised in runs (every
+    // buff row raises its refresh each fixed step), and comparing a name costs less than hashing it.
+    struct LastFound {
+        const std::string* name = nullptr;
+        FatherEventInfo* record = nullptr;
+    };
+    LastFound lastFound_;
+
     static void ReportKindMismatch(std::string_view name, const FatherEventInfo& record,
                                    std::string_view operation, const std::string& usedKind);
 
@@ -137,19 +149,24 @@ std::string PayloadKindName() {
 
 template <class T>
 EventInfo<T>* EventCenterMgr::Record(std::string_view name, std::string_view operation, bool create) {
-    auto it = eventDic.find(name);
-    if (it == eventDic.end()) {
-        if (!create) return nullptr;
-        auto record = std::make_unique<EventInfo<T>>();
-        EventInfo<T>* raw = record.get();
-        eventDic.emplace(std::string(name), std::move(record));
-        return raw;
+    FatherEventInfo* found = lastFound_.record;
+    if (!found || *lastFound_.name != name) {
+        auto it = eventDic.find(name);
+        if (it == eventDic.end()) {
+            if (!create) return nullptr;
+            auto record = std::make_unique<EventInfo<T>>();
+            EventInfo<T>* raw = record.get();
+            eventDic.emplace(std::string(name), std::move(record));
+            return raw;
+        }
+        found = it->second.get();
+        lastFound_ = {&it->first, found};
     }
-    if (it->second->Kind() != typeid(T)) {
-        ReportKindMismatch(name, *it->second, operation, PayloadKindName<T>());
+    if (found->Kind() != typeid(T)) {
+        ReportKindMismatch(name, *found, operation, PayloadKindName<T>());
         return nullptr;
     }
-    return static_cast<EventInfo<T>*>(it->second.get());
+    return static_cast<EventInfo<T>*>(found);
 }
 
 template <class T, class Owner, class Method>
