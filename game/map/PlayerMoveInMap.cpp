@@ -24,6 +24,14 @@ bool ParseWhole(std::string_view piece, int& out) {
     return true;
 }
 
+// Every object below `t`, each before its children, siblings in order.
+void CollectBelow(const engine::Transform& t, std::vector<engine::Ref<engine::GameObject>>& out) {
+    for (engine::Transform* child : t.children()) {
+        out.emplace_back(child->gameObject());
+        CollectBelow(*child, out);
+    }
+}
+
 }  // namespace
 
 void PlayerMoveInMap::Start() {
@@ -104,14 +112,7 @@ void PlayerMoveInMap::GetLoopManager() {
     allChildren.clear();
     engine::GameObject* content = Content.get();
     if (!content) return;
-    // Every object below the content, each before its children, siblings in order.
-    std::vector<engine::Transform*> stack(content->transform()->children().rbegin(), content->transform()->children().rend());
-    while (!stack.empty()) {
-        engine::Transform* t = stack.back();
-        stack.pop_back();
-        allChildren.emplace_back(t->gameObject());
-        stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
-    }
+    CollectBelow(*content->transform(), allChildren);
     for (const auto& ref : allChildren) {
         engine::GameObject* obj = ref.get();
         if (!obj) continue;
