@@ -43,14 +43,19 @@ void BuffLayOut::OnDestroy() {
 void BuffLayOut::UpdateUI() {
     Entity* target = entity.get();
     if (!target) return;
+    // What was seen holds no level at 0 or below, so a combatant that reads the same has none to drop.
+    if (SameAsSeen(*target)) {
+        LayOut();
+        return;
+    }
 
     // Level stacks that an add left at 0 or below end here, on the combatant itself.
-    target->buffDic.RemoveIf([](const std::string& name, int level) {
+    const size_t dropped = target->buffDic.RemoveIf([](const std::string& name, int level) {
         if (level > 0) return false;
         engine::Debug::Log("清理了值为0的buff: " + name);
         return true;
     });
-    if (!SameAsSeen(*target)) {
+    if (!dropped || !SameAsSeen(*target)) {
         for (auto it = buffDic.begin(); it != buffDic.end();) {
             if (!target->HasBuff(it->first)) {
                 DestroyLastIcon(it->first);
