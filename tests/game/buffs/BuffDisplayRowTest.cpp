@@ -192,6 +192,13 @@ TEST_F(BuffDisplayRow, SpentAndVanishedStacksLeaveTheRow) {
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].name, "buff_power");
     EXPECT_EQ(row->buffDic.count("buff_poisoning"), 0u);
+
+    // A stack the row has shown and that is spent later goes from the combatant and the row too.
+    e->buffDic["buff_power"] = 0;
+    Refresh();
+    EXPECT_FALSE(e->HasBuff("buff_power"));
+    EXPECT_TRUE(w.Logged("清理了值为0的buff: buff_power"));
+    EXPECT_TRUE(Icons(*row).empty());
 }
 
 TEST_F(BuffDisplayRow, EachRowShowsItsOwnCombatantAndRefreshesOnFixedSteps) {
