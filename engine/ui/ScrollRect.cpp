@@ -73,11 +73,9 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const { return ContentBounds(View
 ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     RectTransform* c = content.get();
     if (!viewRect() || !c) return {};
-    Measure now;
-    now.world = c->localToWorldMatrix(now.rect);
-    now.toView = view.toView;
-    now.viewSize = view.bounds.size();
-    now.pivot = c->pivot;
+    // Made in place (the members in order: the rect is written by the walk before it is copied).
+    Rect rect;
+    const Measure now{c->localToWorldMatrix(rect), view.toView, rect, view.bounds.size(), c->pivot};
     static_assert(sizeof(Measure) == sizeof(float) * 40, "compared as bytes: no padding");
     if (hasMeasured_ && std::memcmp(&now, &measured_, sizeof now) == 0) return measuredBounds_;
     Vector3 corners[4];
