@@ -73,7 +73,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const { return ContentBounds(View
 ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     RectTransform* c = content.get();
     if (!viewRect() || !c) return {};
-    // Made in place (the members in order: the rect is written by the walk before it is copied).
+    // Made in place; braced members are made in order, so the walk has filled rect when it is copied.
     Rect rect;
     const Measure now{c->localToWorldMatrix(rect), view.toView, rect, view.bounds.size(), c->pivot};
     static_assert(sizeof(Measure) == sizeof(float) * 40, "compared as bytes: no padding");
