@@ -81,7 +81,7 @@ public:
         } rect;
     };
     static_assert(sizeof(PlacementKey) == sizeof(const Transform*) + sizeof(float) * 22,
-                  "compared as bytes: no padding");
+                  "written and compared as bytes, field by field: no padding");
 
 protected:
     // The world matrix; with ownRect, also this level's rect as the same walk places it (a layout
