@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -168,9 +169,9 @@ void EmitGraphic(CommandSink& sink, const UiDrawItem& item, const RenderSpace& s
     DrawCommand& cmd = sink.Add();
     cmd.kind = image ? DrawKind::Quad : DrawKind::Text;
     const Matrix4x4& m = item.localToWorld;
-    const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
-                              {r.x + r.width, r.y, 0}};
-    for (int i = 0; i < 4; ++i) cmd.corners[i] = space.Point(m.MultiplyPoint(local[i]));
+    Vector3 corners[4];
+    RectTransform::CornersOf(m, r, corners);
+    for (int i = 0; i < 4; ++i) cmd.corners[i] = space.Point(corners[i]);
     cmd.color = color;
     cmd.clipped = item.clipped;
     cmd.clip = clip;

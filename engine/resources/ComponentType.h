@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -101,18 +102,25 @@ public:
     const ComponentType* base() const;  // null until the base class is registered
     const FieldBinding* FindField(std::string_view fieldName) const;
 
+    // A class never changes what it is, and a throw is dear, so each U is asked once per class.
     template <class U> bool Is() const {
+        static const char asked = 0;  // one address per U
+        for (const auto& [u, is] : isAnswers_)
+            if (u == &asked) return is;
+        bool is = false;
         try {
             throwNull();
         } catch (U*) {
-            return true;
+            is = true;
         } catch (...) {
         }
-        return false;
+        isAnswers_.emplace_back(&asked, is);
+        return is;
     }
 
 private:
     std::optional<std::type_index> baseType_;
+    mutable std::vector<std::pair<const void*, bool>> isAnswers_;  // Is<U>()'s, by U
 };
 
 // RFC 6901: "~" and "/" in a key are written "~0" and "~1".

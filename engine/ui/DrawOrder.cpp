@@ -104,13 +104,6 @@ Geometry GeometryOf(const Transform* t) {
     return g;
 }
 
-// The rect's corners in world space, in RectTransform::GetWorldCorners order.
-void WorldCorners(const Matrix4x4& world, const Rect& r, Vector3 out[4]) {
-    const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
-                              {r.x + r.width, r.y, 0}};
-    for (int i = 0; i < 4; ++i) out[i] = world.MultiplyPoint(local[i]);
-}
-
 Rect Bounds(const Vector3 c[4]) {
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -280,7 +273,7 @@ public:
         const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
         here.world = above ? above->world * local : local;
         Vector3 corners[4];
-        if (here.hasRect && (scan.masked || scan.graphicCount > 0)) WorldCorners(here.world, here.rect, corners);
+        if (here.hasRect && (scan.masked || scan.graphicCount > 0)) RectTransform::CornersOf(here.world, here.rect, corners);
 
         if (scan.masked && here.hasRect) ClipTo(s, Bounds(corners));
         for (int i = 0; i < scan.graphicCount; ++i) Emit(scan.GraphicAt(go, i), s, here, corners);
@@ -355,7 +348,7 @@ public:
         bool cornersKnown = false;
         auto cornersHere = [&]() -> const Vector3* {
             if (!cornersKnown) {
-                WorldCorners(here.World(), here.rect, corners);
+                RectTransform::CornersOf(here.World(), here.rect, corners);
                 cornersKnown = true;
             }
             return corners;

@@ -10,6 +10,14 @@ namespace engine {
 
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// A rect's corners in its own space: lower-left, upper-left, upper-right, lower-right.
+void LocalCornersOf(const Rect& r, Vector3 out[4]) {
+    out[0] = {r.x, r.y, 0};
+    out[1] = {r.x, r.y + r.height, 0};
+    out[2] = {r.x + r.width, r.y + r.height, 0};
+    out[3] = {r.x + r.width, r.y, 0};
+}
 }  // namespace
 
 bool RectTransform::HasScreenCanvas() const {
@@ -141,13 +149,7 @@ void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     else sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
 }
 
-void RectTransform::GetLocalCorners(Vector3 out[4]) const {
-    Rect r = rect();
-    out[0] = {r.x, r.y, 0};
-    out[1] = {r.x, r.y + r.height, 0};
-    out[2] = {r.x + r.width, r.y + r.height, 0};
-    out[3] = {r.x + r.width, r.y, 0};
-}
+void RectTransform::GetLocalCorners(Vector3 out[4]) const { LocalCornersOf(rect(), out); }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     Rect r;
@@ -156,7 +158,8 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 void RectTransform::CornersOf(const Matrix4x4& m, const Rect& r, Vector3 out[4]) {
-    const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+    Vector3 local[4];
+    LocalCornersOf(r, local);
     for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(local[i]);
 }
 

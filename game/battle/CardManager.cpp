@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -36,15 +35,6 @@ void Tint(engine::GameObject* card, std::string_view child, engine::Color color)
     engine::Transform* found = card->transform()->Find(child);
     if (!found) return;
     if (auto* image = found->gameObject()->GetComponent<engine::Image>()) image->color = color;
-}
-
-// Whether a component class is a card. Asking the class itself costs a thrown exception, and a class
-// never changes what it is, so each is asked once.
-bool MakesCard(const engine::ComponentType& type) {
-    static std::unordered_map<const engine::ComponentType*, bool> known;
-    auto [it, fresh] = known.try_emplace(&type, false);
-    if (fresh) it->second = type.Is<BaseCard>();
-    return it->second;
 }
 
 std::string AfterLastSlash(const std::string& key) {
@@ -93,7 +83,7 @@ const BaseCard* CardManager::CardOf(const std::shared_ptr<engine::Template>& tpl
     const auto* baseType = engine::ComponentRegistry::Find(std::type_index(typeid(BaseCard)));
     if (!tpl->nodes().empty() && baseType) {
         for (const engine::ComponentEntry& entry : tpl->nodes().front().components) {
-            if (!entry.type || !entry.type->create || !MakesCard(*entry.type)) continue;
+            if (!entry.type || !entry.type->create || !entry.type->Is<BaseCard>()) continue;
             std::unique_ptr<engine::Component> made = entry.type->create();
             prototype.reset(static_cast<BaseCard*>(made.release()));
             // Only the base's own values are plain numbers and flags; the class's constructor

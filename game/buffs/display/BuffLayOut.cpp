@@ -50,12 +50,13 @@ void BuffLayOut::UpdateUI() {
     }
 
     // Level stacks that an add left at 0 or below end here, on the combatant itself.
-    const size_t dropped = target->buffDic.RemoveIf([](const std::string& name, int level) {
+    target->buffDic.RemoveIf([](const std::string& name, int level) {
         if (level > 0) return false;
         engine::Debug::Log("清理了值为0的buff: " + name);
         return true;
     });
-    if (!dropped || !SameAsSeen(*target)) {
+    // Dropping a spent stack may bring the combatant back to what was seen.
+    if (!SameAsSeen(*target)) {
         for (auto it = buffDic.begin(); it != buffDic.end();) {
             if (!target->HasBuff(it->first)) {
                 DestroyLastIcon(it->first);

@@ -87,6 +87,19 @@ protected:
 
 }  // namespace
 
+// What a class is, asked in turn about its bases and others: each question keeps its own answer.
+TEST(ComponentTypeIs, EachClassAskedAboutKeepsItsOwnAnswer) {
+    const engine::ComponentType* probe = engine::ComponentRegistry::Find(std::type_index(typeid(TplProbe)));
+    ASSERT_NE(probe, nullptr);
+    for (int round = 0; round < 2; ++round) {  // the second round is answered from what was kept
+        EXPECT_TRUE(probe->Is<TplProbe>());
+        EXPECT_TRUE(probe->Is<TplBase>());
+        EXPECT_TRUE(probe->Is<engine::Behaviour>());
+        EXPECT_FALSE(probe->Is<TplWitness>());
+        EXPECT_FALSE(probe->Is<engine::Transform>());
+    }
+}
+
 TEST_F(TemplateTest, FieldsOfEveryKind) {
     root.Write("P.json", R"({"components": [{"type": "TplProbe",
         "cost": 3, "label": "普通攻击", "speed": 1.5, "ratio": 2, "flag": true, "kind": "Blue",
