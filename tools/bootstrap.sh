@@ -9,7 +9,7 @@ target=()
 if [ "${1:-}" = "--target" ]; then target=(--target "$2"); shift 2; fi
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libfmt-dev zlib1g-dev
+          nlohmann-json3-dev libfmt-dev zlib1g-dev libmimalloc-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev fonts-noto-cjk fonts-noto-color-emoji)
 
 missing=()
