@@ -195,6 +195,9 @@ void EventSystem::Process() {
 void EventSystem::HandleEnterExit(GameObject* newTarget) {
     PointerEventData& e = pointer_;
     if (newTarget && e.pointerEnter.get() == newTarget) return;
+    // Nothing hovered and nothing to hover: the chain is empty exactly when pointerEnter was set to
+    // none, and this is the only place that sets either.
+    if (!newTarget && e.hovered.empty()) return;
 
     std::vector<Ref<GameObject>> chain;
     for (Transform* t = newTarget ? newTarget->transform() : nullptr; t; t = t->parent())
