@@ -1,6 +1,7 @@
 #pragma once
 // Inside the tween layer: the state of one tween or sequence, what it drives, and the per-world
 // list that advances them. Game code includes Tween.h only.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -76,6 +77,11 @@ struct TweenCore {
     double End() const { return delay + Span(); }
 };
 
+// How many times, in any world, a tween has stopped being its list's to run: killed (which is how
+// every tween ends) or taken into a sequence. KillCore and Adopt are the only places that do either;
+// a list that has seen the count unchanged since its last compaction has nothing to drop.
+inline std::uint64_t droppedFromLists = 0;
+
 // Puts the tween at `total` seconds (delay included) and applies what that means: the start value
 // read on the way past the delay, the value at that point of its loop, a sequence's children swept.
 void Goto(TweenCore& c, double total);
@@ -103,6 +109,7 @@ public:
 private:
     void Compact();
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::uint64_t droppedSeen_ = 0;  // droppedFromLists at the last compaction
     bool updating_ = false;
 };
 

@@ -154,6 +154,7 @@ void Goto(TweenCore& c, double total) {
 void KillCore(TweenCore& c, bool callbacks) {
     if (!c.active) return;
     c.active = false;
+    ++droppedFromLists;
     for (auto& item : c.items)
         if (item.tween) KillCore(*item.tween, callbacks);
     if (callbacks) Fire(c.onKill);
@@ -279,6 +280,8 @@ void TweenManager::Update() {
 }
 
 void TweenManager::Compact() {
+    if (droppedFromLists == droppedSeen_) return;
+    droppedSeen_ = droppedFromLists;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return !c->active || c->parent; });
 }
 
@@ -469,6 +472,7 @@ std::shared_ptr<TweenCore> Adopt(TweenCore& seq, std::shared_ptr<TweenCore> chil
         return nullptr;
     }
     child->parent = &seq;
+    ++detail::droppedFromLists;
     child->playing = true;
     return child;
 }

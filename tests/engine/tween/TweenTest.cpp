@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -303,6 +304,45 @@ TEST_F(TweenTest, KillingFromCallbacksIsSafe) {
     EXPECT_EQ(DOTween::TotalActiveTweens(), 1);
     w.Play(1);
     EXPECT_EQ(c->localPosition().x, 5.f);
+}
+
+// The world's list skips its clean-up on frames where no tween ended; whichever way one ends, what
+// its callbacks hold is let go by the end of the next frame.
+TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrame) {
+    struct Way {
+        const char* name;
+        std::function<void(HeadlessWorld&, TweenHandle&, Transform*)> end;  // between frames
+        bool inSequence = false;
+    };
+    const Way ways[] = {
+        {"runs out", [](HeadlessWorld& world, TweenHandle&, Transform*) { world.Play(1.5); }},
+        {"killed by its handle", [](HeadlessWorld&, TweenHandle& h, Transform*) { h.Kill(); }},
+        {"completed by its handle", [](HeadlessWorld&, TweenHandle& h, Transform*) { h.Complete(); }},
+        {"killed by target", [](HeadlessWorld&, TweenHandle&, Transform* t) { DOTween::Kill(t); }},
+        {"target destroyed", [](HeadlessWorld&, TweenHandle&, Transform* t) { Destroy(t->gameObject()); }},
+        {"killed by a later tween's callback",
+         [](HeadlessWorld&, TweenHandle& h, Transform* t) {
+             DOLocalMoveY(t, 1, 0.01f).OnComplete([h]() mutable { h.Kill(); });
+         }},
+        {"in a sequence that is killed", [](HeadlessWorld&, TweenHandle&, Transform*) {}, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Transform* t = Obj("card");
+        auto held = std::make_shared<int>(0);
+        TweenHandle h = DOLocalMoveX(t, 10, 1).OnKill([held] { ++*held; });
+        Sequence seq;
+        if (way.inSequence) seq = DOTween::Sequence().Append(h);
+        auto other = DOLocalMoveX(Obj("other"), 10, 100);  // runs on, so the list is never empty
+        w.Step();
+        way.end(w, h, t);
+        seq.Kill();
+        w.Step(2);
+        EXPECT_FALSE(h.IsActive());
+        EXPECT_TRUE(other.IsActive());
+        EXPECT_EQ(held.use_count(), 1);
+        other.Kill();
+    }
 }
 
 TEST_F(TweenTest, TweensMadeInCallbacksStartOnTheNextUpdate) {
