@@ -158,13 +158,16 @@ void EventSystem::Process() {
     hasPosition_ = true;
     e.button = PointerEventData::InputButton::Left;
 
+    // The frame's input stays as it is until the next frame begins, so it is read once.
+    const bool pressed = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0),
+               released = Input::GetMouseButtonUp(0);
+    const bool scrolled = Input::mouseScrollDelta.x != 0 || Input::mouseScrollDelta.y != 0;
     // A lifted finger still lands its release where it was; only then is nothing under the pointer.
-    const bool present = Input::pointerPresent || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    const bool present = Input::pointerPresent || pressed || released;
     // The walk of the interface is the costly part of a frame. It is made when the pointer moves or
     // acts, and otherwise a few times a second, which is soon enough for what slides under a still
     // pointer to light up.
-    const bool acts = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::mouseScrollDelta.x != 0 ||
-                      Input::mouseScrollDelta.y != 0;
+    const bool acts = pressed || released || scrolled;
     // What was under the pointer and has gone (destroyed, hidden) is looked past at once.
     const bool gone = !hits_.empty() && (!hits_.front().gameObject || !hits_.front().gameObject->activeInHierarchy());
     const bool due = !raycastValid_ || acts || gone || pos.x != raycastAt_.x || pos.y != raycastAt_.y ||
@@ -182,13 +185,13 @@ void EventSystem::Process() {
     GameObject* hit = e.pointerCurrentRaycast.gameObject.get();
 
     HandleEnterExit(hit);
-    if (Input::GetMouseButtonDown(0)) HandlePress(hit);
-    if (Input::GetMouseButton(0)) {
+    if (pressed) HandlePress(hit);
+    if (held) {
         HandleDrag();
         HandleLongPress();
     }
-    if (Input::GetMouseButtonUp(0)) HandleRelease(hit);
-    if (Input::mouseScrollDelta.x != 0 || Input::mouseScrollDelta.y != 0) HandleScroll(hit);
+    if (released) HandleRelease(hit);
+    if (scrolled) HandleScroll(hit);
     if (!Input::pointerPresent && hit) HandleEnterExit(nullptr);
 }
 
