@@ -328,6 +328,12 @@ bool ClipHolds(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+bool AnyRaycastTarget(const GameObject* go, const NodeScan& scan) {
+    for (int i = 0; i < scan.graphicCount; ++i)
+        if (scan.GraphicAt(go, i)->raycastTarget) return true;
+    return false;
+}
+
 // The draw walk run backwards: children last to first, then the object's own graphics last to first.
 class RayWalker {
 public:
@@ -340,6 +346,10 @@ public:
         NodeScan scan;
         if (!Scan(go, layer_, scan)) return false;
         scan.fold.ApplyTo(s);
+        const auto& children = t->children();
+        // Most of an interface is leaves no ray stops on (labels, pictures): nothing below them
+        // to walk and nothing of their own to offer, so nothing about their place is needed.
+        if (children.empty() && (!s.blocksRaycasts || !AnyRaycastTarget(go, scan))) return false;
 
         RayFrame here;
         here.up = above;
@@ -361,7 +371,6 @@ public:
         // left of or below a clip is outside every clip beneath it.
         if (s.clipped && (point_.x < s.clip.x || point_.y < s.clip.y)) return false;
 
-        const auto& children = t->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->gameObject()->activeSelf() && Visit(*it, s, &here)) return true;
 
