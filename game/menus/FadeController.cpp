@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -25,24 +26,62 @@ void FadeController::OnDestroy() { EventCenterMgr::GetInstance().RemoveEventList
 
 void FadeController::Fade() {
     cutAmount = 0;
-    if (material) material->SetFloat(engine::Material::FadeAmountID(), 0);
+    ShowCut();
     if (TimeManager* clock = TimeManager::Instance) clock->executeTimeCount = false;
     if (anim) anim->SetBool("Die", true);
-    StartCoroutine(Dissolve());
+    // The routine ends with its last dissolve, and stops with the figure's object (when it is
+    // deactivated too): then the clocks it left are none of this report's business.
+    if (engine::World::Current().IsRoutineRunning(dissolving_)) {
+        BeginDissolve();
+    } else {
+        dissolves_.clear();
+        dissolving_ = StartCoroutine(Dissolve());
+    }
     StartCoroutine(ReturnToStart());
 }
 
+void FadeController::BeginDissolve() {
+    dissolves_.push_back({0, engine::Time::frameCount});
+    StepDissolve(dissolves_.back());
+    ShowCut();
+}
+
+void FadeController::StepDissolve(DissolveClock& d) {
+    const float dt = engine::Time::deltaTime;
+    d.elapsed += dt;
+    cutAmount += dt / kDissolveSeconds;
+}
+
+void FadeController::ShowCut() {
+    if (material) material->SetFloat(engine::Material::FadeAmountID(), cutAmount);
+}
+
+// Every dissolve takes its first step when its report comes and one step each frame after, the
+// oldest first, until its own 3.8 s are run; then it is done. Nothing reads the material between
+// the steps of a frame, so it is set once they are all taken.
 engine::Routine FadeController::Dissolve() {
-    float elapsed = 0;
-    while (elapsed < kDissolveSeconds) {
-        const float dt = engine::Time::deltaTime;
-        elapsed += dt;
-        cutAmount += dt / kDissolveSeconds;
-        if (material) material->SetFloat(engine::Material::FadeAmountID(), cutAmount);
+    BeginDissolve();
+    while (!dissolves_.empty()) {
         engine::NextFrame frame;
         co_await frame;
+        const int64_t now = engine::Time::frameCount;
+        bool moved = false;
+        for (size_t i = 0; i < dissolves_.size();) {
+            DissolveClock& d = dissolves_[i];
+            if (d.begun == now) {  // its first step was this frame's
+                ++i;
+                continue;
+            }
+            moved = true;
+            if (d.elapsed < kDissolveSeconds) {
+                StepDissolve(d);
+                ++i;
+            } else {
+                dissolves_.erase(dissolves_.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+        if (moved) ShowCut();
     }
-    if (material) material->SetFloat(engine::Material::FadeAmountID(), cutAmount);
 }
 
 engine::Routine FadeController::ReturnToStart() {

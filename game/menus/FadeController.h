@@ -4,6 +4,9 @@
 // loads. The player reports its death every frame it stays at 0 health; each report starts the
 // dissolve over from 0 and adds another dissolve and another return, so the dissolve speeds up while it
 // plays and the first return, 2.5 s after the first report, ends it.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -28,6 +31,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One routine steps every dissolve under way, so a death reported for many frames keeps one
+    // routine, not one per report.
+    struct DissolveClock {
+        float elapsed = 0;  // seconds it has run
+        int64_t begun = 0;  // the frame of its report
+    };
+    void BeginDissolve();
+    void StepDissolve(DissolveClock& d);
+    void ShowCut();  // the material shows cutAmount
     engine::Routine Dissolve();
     engine::Routine ReturnToStart();
+
+    std::vector<DissolveClock> dissolves_;  // oldest first
+    engine::RoutineHandle dissolving_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -322,6 +323,77 @@ TEST_F(Effects, DeathDissolvesAndReturnsToTheStartMenuAfterTheFirstReport) {
     EXPECT_NE(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
     w.Play(0.2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "TestStartPanel");
+}
+
+namespace {
+// Reports the death from its Update for as many frames as it is told, as the player does while it
+// stays at 0 health.
+class DeathReporter : public engine::Behaviour {
+public:
+    int frames = 0;
+
+protected:
+    void Update() override {
+        if (frames > 0 && frames--) EventCenterMgr::GetInstance().EventTrigger("人物死了");
+    }
+};
+}  // namespace
+
+// Every report's dissolve steps once at the report and once each frame after until its own 3.8 s are
+// run; a figure that is hidden stops them all. The figure is kept over the start menu's load, so they
+// get to run out. The sums are worked out here as one routine per report would add them.
+TEST_F(Effects, EachReportsDissolveStepsEveryFrameUntilItsOwnEndOrTheFigureHides) {
+    auto* figure = engine::GameObject::Create("Player");
+    figure->AddComponent<engine::UiMaterial>();
+    auto* fade = figure->AddComponent<FadeController>();
+    auto* reporter = engine::GameObject::Create("Reporter")->AddComponent<DeathReporter>();
+    engine::DontDestroyOnLoad(figure);
+    engine::DontDestroyOnLoad(reporter->gameObject());
+    w.Step(1);
+    const float k = FadeController::kDissolveSeconds;
+    std::vector<float> clocks;  // seconds run by each dissolve under way
+    float cut = 0;
+    auto advance = [&](float& clock) {
+        clock += engine::Time::deltaTime;
+        cut += engine::Time::deltaTime / k;
+    };
+    auto play = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            const bool reports = reporter->frames > 0;
+            w.Step();
+            // The report comes in the frame's updates, the dissolves under way step after them.
+            const size_t before = clocks.size();
+            if (reports) {
+                cut = 0;
+                if (figure->activeInHierarchy()) advance(clocks.emplace_back(0.f));
+            }
+            for (size_t i = 0; i < before; ++i)
+                if (clocks[i] < k) advance(clocks[i]);
+            ASSERT_EQ(fade->cutAmount, cut) << "frame " << f;
+            ASSERT_EQ(fade->material->GetFloat("_FadeAmount"), cut) << "frame " << f;
+        }
+    };
+    reporter->frames = 3;
+    play(3);
+    reporter->frames = 2;
+    play(static_cast<int>(k / w.frameSeconds()) + 10);
+    EXPECT_GT(cut, 0.9f);
+    const float ranOut = cut;
+    play(5);
+    EXPECT_EQ(fade->cutAmount, ranOut) << "every dissolve has run out";
+
+    reporter->frames = 1;
+    play(10);
+    figure->SetActive(false);
+    clocks.clear();  // hiding the figure stopped them
+    reporter->frames = 1;
+    play(1);  // a hidden figure starts none
+    EXPECT_EQ(fade->cutAmount, 0.f);
+    figure->SetActive(true);
+    play(10);
+    reporter->frames = 2;
+    play(10);
+    EXPECT_GT(fade->cutAmount, 0.f);
 }
 
 TEST_F(Effects, FrostTopsOutAQuarterSecondAfterNineTenthsAndBurstsOnce) {
