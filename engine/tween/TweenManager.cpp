@@ -30,7 +30,9 @@ inline void Fire(const std::function<void()>& fn) {
 void SeqRewind(TweenCore& seq);
 void SeqMoveTo(TweenCore& seq, int loop, double pos);
 
-void ApplyAt(TweenCore& c, int loop, double pos) {
+// ApplyAt, LoopAt and GotoLive are what every live tween goes through every frame; they are built
+// into their callers (the compiler would keep them apart: ApplyAt is reached again from a sequence).
+[[gnu::always_inline]] inline void ApplyAt(TweenCore& c, int loop, double pos) {
     float frac = c.duration > 0 ? static_cast<float>(pos / c.duration) : 1.f;
     if (c.loopType == LoopType::Yoyo && loop % 2 == 1) frac = 1 - frac;
     float eased = Evaluate(c.ease, frac);
@@ -118,7 +120,7 @@ struct LoopPos {
 };
 
 // Where a time (after the delay) falls; the end of the last loop stays in the last loop.
-LoopPos LoopAt(const TweenCore& c, double t) {
+[[gnu::always_inline]] inline LoopPos LoopAt(const TweenCore& c, double t) {
     int loops = c.RunLoops();
     if (loops > 0 && t >= c.Span()) return {loops - 1, c.duration};
     // Short of a single loop's end, t / duration rounds below 1: no division needed to know the loop.
@@ -129,7 +131,7 @@ LoopPos LoopAt(const TweenCore& c, double t) {
 }
 
 // Goto for a tween the caller has just found live and with its target.
-void GotoLive(TweenCore& c, double total) {
+[[gnu::always_inline]] inline void GotoLive(TweenCore& c, double total) {
     double t = total - c.delay;
     if (t < 0) {
         if (c.initialised) ApplyAt(c, 0, 0);
