@@ -225,8 +225,8 @@ struct NodeScan {
 };
 
 // False when the object holds a nested canvas with its own sorting order: that is a layer of its own,
-// walked from there.
-bool Scan(const GameObject* go, const Canvas* layer, NodeScan& out) {
+// walked from there. Run once for every object either walk passes, so built into the walks.
+[[gnu::always_inline]] inline bool Scan(const GameObject* go, const Canvas* layer, NodeScan& out) {
     const Component* self = go->transform();
     for (const auto& c : go->components()) {
         Component* raw = c.get();
