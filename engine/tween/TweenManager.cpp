@@ -34,7 +34,7 @@ void SeqMoveTo(TweenCore& seq, int loop, double pos);
 // into their callers (the compiler would keep them apart: ApplyAt is reached again from a sequence).
 [[gnu::always_inline]] inline void ApplyAt(TweenCore& c, int loop, double pos) {
     float frac = c.duration > 0 ? static_cast<float>(pos / c.duration) : 1.f;
-    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) frac = 1 - frac;
+    if (c.loopType == LoopType::Yoyo && (loop & 1) != 0) frac = 1 - frac;  // loops count from 0
     float eased = Evaluate(c.ease, frac);
     if (c.isSequence)
         SeqMoveTo(c, loop, static_cast<double>(eased) * c.duration);
@@ -125,8 +125,10 @@ struct LoopPos {
     if (loops > 0 && t >= c.Span()) return {loops - 1, c.duration};
     // Short of a single loop's end, t / duration rounds below 1: no division needed to know the loop.
     if (loops == 1 || c.duration <= 0) return {0, t};
-    double k = std::floor(t / c.duration);
-    int loop = k > 1e9 ? 1000000000 : static_cast<int>(k);
+    // t is never negative here, so the whole loops are the quotient cut short; from 1e9 on the count
+    // stays at 1e9.
+    const double q = t / c.duration;
+    int loop = q >= 1e9 ? 1000000000 : static_cast<int>(q);
     return {loop, t - loop * static_cast<double>(c.duration)};
 }
 
