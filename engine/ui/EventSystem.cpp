@@ -199,7 +199,7 @@ void EventSystem::HandleEnterExit(GameObject* newTarget) {
     PointerEventData& e = pointer_;
     if (newTarget && e.pointerEnter.get() == newTarget) return;
     // Nothing hovered and nothing to hover: the chain is empty exactly when pointerEnter was set to
-    // none, and this is the only place that sets either.
+    // none, as only this (and a reset of both) sets them.
     if (!newTarget && e.hovered.empty()) return;
 
     std::vector<Ref<GameObject>> chain;

@@ -334,7 +334,9 @@ public:
 
 protected:
     void Update() override {
-        if (frames > 0 && frames--) EventCenterMgr::GetInstance().EventTrigger("人物死了");
+        if (frames <= 0) return;
+        --frames;
+        EventCenterMgr::GetInstance().EventTrigger("人物死了");
     }
 };
 }  // namespace
