@@ -195,13 +195,8 @@ void EventSystem::Process() {
     if (!Input::pointerPresent && hit) HandleEnterExit(nullptr);
 }
 
-void EventSystem::HandleEnterExit(GameObject* newTarget) {
+void EventSystem::ChangeHover(GameObject* newTarget) {
     PointerEventData& e = pointer_;
-    if (newTarget && e.pointerEnter.get() == newTarget) return;
-    // Nothing hovered and nothing to hover: the chain is empty exactly when pointerEnter was set to
-    // none, as only this (and a reset of both) sets them.
-    if (!newTarget && e.hovered.empty()) return;
-
     std::vector<Ref<GameObject>> chain;
     for (Transform* t = newTarget ? newTarget->transform() : nullptr; t; t = t->parent())
         chain.emplace_back(t->gameObject());

@@ -208,7 +208,12 @@ protected:
     void OnDisable() override;
 
 private:
-    void HandleEnterExit(GameObject* newTarget);
+    // Asked every frame, and most frames the hover stays: the chain is empty exactly when nothing is
+    // hovered, as only ChangeHover (and a reset of both) sets them.
+    void HandleEnterExit(GameObject* newTarget) {
+        if (newTarget ? pointer_.pointerEnter.get() != newTarget : !pointer_.hovered.empty()) ChangeHover(newTarget);
+    }
+    void ChangeHover(GameObject* newTarget);
     void HandlePress(GameObject* hit);
     void HandleDrag();
     void HandleLongPress();
