@@ -1,5 +1,7 @@
 #include "game/combatants/Player.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -58,7 +60,8 @@ void Player::Update() {
 }
 
 void Player::FixedUpdate() {
-    const int* spores = buffDic.Find(BuffName::sporeinfection);
+    // Read through the const table: a lookup that could write would give the table a new stamp every step.
+    const int* spores = std::as_const(buffDic).Find(BuffName::sporeinfection);
     if (!spores) return;
     const int s = *spores;
     debuffLevel = s;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 #include <iterator>
 
@@ -44,66 +45,74 @@ void BuffLayOut::UpdateUI() {
     Entity* target = entity.get();
     if (!target) return;
     // What was seen holds no level at 0 or below, so a combatant that reads the same has none to drop.
-    if (SameAsSeen(*target)) {
-        LayOut();
-        return;
-    }
+    if (!SameAsSeen(*target)) Converge(*target);
+    LayOut();
+}
 
+void BuffLayOut::Converge(Entity& target) {
     // Level stacks that an add left at 0 or below end here, on the combatant itself.
-    target->buffDic.RemoveIf([](const std::string& name, int level) {
+    target.buffDic.RemoveIf([](const std::string& name, int level) {
         if (level > 0) return false;
         engine::Debug::Log("清理了值为0的buff: " + name);
         return true;
     });
     // Dropping a spent stack may bring the combatant back to what was seen.
-    if (!SameAsSeen(*target)) {
-        for (auto it = buffDic.begin(); it != buffDic.end();) {
-            if (!target->HasBuff(it->first)) {
-                DestroyLastIcon(it->first);
-                it = buffDic.erase(it);
-            } else {
-                ++it;
-            }
+    if (SameAsSeen(target)) return;
+    // Taken before the icons are made, so a change to the table while they are cannot hide behind it.
+    const std::uint64_t stamp = target.buffDic.stamp();
+    for (auto it = buffDic.begin(); it != buffDic.end();) {
+        if (!target.HasBuff(it->first)) {
+            DestroyLastIcon(it->first);
+            it = buffDic.erase(it);
+        } else {
+            ++it;
         }
-        // Each stack is shown and what it read is kept for the refreshes to come.
-        seen_.clear();
-        for (const auto& [name, level] : target->buffDic) {
-            Seen& seen = seen_.emplace_back();
-            seen.name = name;
-            seen.level = level;
-            const auto category = E_Type_Buff::TryGetBuffCategory(name);
-            if (!category) continue;  // names outside the stack rules never reach a combatant
-            if (*category == BuffCategory::ValueLevel) {
-                ShowLevelStack(name, level);
-                continue;
-            }
-            seen.roundStack = true;
-            if (BaseBuff* behaviour = ShowRoundStack(*target, name)) {
-                seen.behaviour = behaviour;
-                seen.count = behaviour->shownCount();
-            }
-        }
-        seenOf_ = target;
-        labelled_ = false;
     }
-    LayOut();
+    // Each stack is shown and what it read is kept for the refreshes to come.
+    seen_.clear();
+    for (const auto& [name, level] : target.buffDic) {
+        Seen& seen = seen_.emplace_back();
+        seen.name = name;
+        seen.level = level;
+        const auto category = E_Type_Buff::TryGetBuffCategory(name);
+        if (!category) continue;  // names outside the stack rules never reach a combatant
+        if (*category == BuffCategory::ValueLevel) {
+            ShowLevelStack(name, level);
+            continue;
+        }
+        seen.roundStack = true;
+        if (BaseBuff* behaviour = ShowRoundStack(target, name)) {
+            seen.behaviour = behaviour;
+            seen.count = behaviour->shownCount();
+        }
+    }
+    seenOf_ = &target;
+    seenStamp_ = stamp;
+    labelled_ = false;
 }
 
 // The same combatant with the same names in the same order at the same levels, and each round stack
 // still shown by the same live behaviour with the same count (the first one the combatant holds stays
 // the first while it lives: behaviours join at the end). A round stack that had no behaviour is looked
-// for again.
-bool BuffLayOut::SameAsSeen(const Entity& target) const {
-    if (seenOf_.get() != &target || seen_.size() != target.buffDic.size()) return false;
-    auto s = seen_.begin();
-    for (const auto& [name, level] : target.buffDic) {
-        if (s->level != level || s->name != name) return false;
-        if (BaseBuff* behaviour = s->behaviour.get()) {
-            if (behaviour->IsPendingDestroy() || behaviour->shownCount() != s->count) return false;
-        } else if (s->roundStack && target.FindBuffBehaviour(name)) {
+// for again. The names and levels are read again only when the combatant's table has a new stamp.
+bool BuffLayOut::SameAsSeen(const Entity& target) {
+    if (seenOf_.get() != &target) return false;
+    if (const std::uint64_t stamp = target.buffDic.stamp(); stamp != seenStamp_) {
+        if (seen_.size() != target.buffDic.size()) return false;
+        auto s = seen_.begin();
+        for (const auto& [name, level] : target.buffDic) {
+            if (s->level != level || s->name != name) return false;
+            ++s;
+        }
+        seenStamp_ = stamp;
+    }
+    for (const Seen& s : seen_) {
+        if (!s.roundStack) continue;
+        if (BaseBuff* behaviour = s.behaviour.get()) {
+            if (behaviour->IsPendingDestroy() || behaviour->shownCount() != s.count) return false;
+        } else if (target.FindBuffBehaviour(s.name)) {
             return false;
         }
-        ++s;
     }
     return true;
 }

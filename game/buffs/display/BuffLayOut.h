@@ -7,6 +7,7 @@
 // made from "Prefabs/Buff/<buff name>" the first time a name is seen and destroyed when it goes; a
 // refresh of an unchanged row only rewrites positions and numbers. What a refresh read off the
 // combatant is kept, so one that reads the same again (most of them) goes straight to the layout.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The converge itself, for a combatant that does not read as seen.
+    void Converge(Entity& target);
     void ShowLevelStack(const std::string& name, int level);
     // The behaviour shown, or null when the combatant holds none for the name.
     BaseBuff* ShowRoundStack(Entity& target, const std::string& name);
@@ -55,8 +58,9 @@ private:
     engine::RectTransform* CreateIcon(const std::string& name, const std::string& spritePath);
     void DestroyLastIcon(const std::string& name);
     void LayOut();
-    // Whether the combatant's buffs read as the last converge read them.
-    bool SameAsSeen(const Entity& target) const;
+    // Whether the combatant's buffs read as the last converge read them (the stamp they were last
+    // found so under is kept).
+    bool SameAsSeen(const Entity& target);
 
     struct Seen {
         std::string name;
@@ -68,6 +72,7 @@ private:
     std::vector<Seen> seen_;      // in the combatant's order
     // The combatant they were read off; none before the first converge and after a count by hand.
     engine::Ref<Entity> seenOf_;
+    std::uint64_t seenStamp_ = 0;  // the stamp of its table when its names and levels last read as seen_
     // The labels hold the row's counts: nothing the row shows changed since they were written (the
     // row is the only writer of its icons' labels). A converge, a count by hand, an icon made or gone
     // clears it.

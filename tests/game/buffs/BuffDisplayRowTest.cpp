@@ -288,6 +288,24 @@ TEST_F(BuffDisplayRow, ChangesBehindAnUnchangedListOfStacksStillReachTheRow) {
     Refresh();
     EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x4", "buff_weak x4"}));
 
+    // A level changed in place, by each way the combatant's table hands one out, or copied over whole.
+    e->AddOrIncreaseBuff("buff_power", 2);
+    Refresh();
+    e->buffDic["buff_power"] += 1;
+    Refresh();
+    EXPECT_EQ(shown().back(), "buff_power x3");
+    *e->buffDic.Find("buff_power") = 7;
+    Refresh();
+    EXPECT_EQ(shown().back(), "buff_power x7");
+    OrderedDic<int> copy = e->buffDic;
+    copy["buff_power"] = 9;
+    e->buffDic = copy;
+    Refresh();
+    EXPECT_EQ(shown().back(), "buff_power x9");
+    e->buffDic.Remove("buff_power");
+    Refresh();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"buff_poisoning x5", "buff_temporary_force x4", "buff_weak x4"}));
+
     // A name counted on the row by hand goes again at the next refresh, the combatant not holding it.
     row->AddBuff("buff_moon");
     EXPECT_EQ(shown().size(), 4u);
