@@ -64,6 +64,11 @@ void CardClickHandler::Start() {
 }
 
 void CardClickHandler::Update() {
+    if (hovered_ || previewed_) FollowCard();
+    if (InExchangeMode() && !ChangeCardPostionPanel) LookForExchangePanel();
+}
+
+void CardClickHandler::FollowCard() {
     // A card queued or played from under the pointer leaves the hand, and the front with it.
     if (hovered_)
         if (BaseCard* card = Card(); !card || (card->isSelected && !card->isEnemy)) SetHovered(false);
@@ -72,7 +77,9 @@ void CardClickHandler::Update() {
         if (BaseCard* card = Card(); !card || card->isDead) SetPreviewed(false);
         else KeepPreviewOnScreen();
     }
-    if (!InExchangeMode() || ChangeCardPostionPanel) return;
+}
+
+void CardClickHandler::LookForExchangePanel() {
     engine::GameObject* panel = engine::GameObject::Find("ChangeCardPostionPanel");
     if (panel && panel->activeInHierarchy()) ChangeCardPostionPanel = panel;
 }

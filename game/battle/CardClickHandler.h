@@ -83,6 +83,10 @@ protected:
 
 private:
     BaseCard* Card() const;
+    // The rare parts of the frame every card runs, apart from it: the hover and preview following
+    // their card, the exchange mode finding its panel.
+    void FollowCard();
+    void LookForExchangePanel();
     // Clicks in order; each returns true when the click was taken (or refused) there.
     bool HandleShopClick(BaseCard* card);
     void HandleExchangeClick(BaseCard* card);

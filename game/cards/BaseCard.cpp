@@ -208,6 +208,10 @@ void BaseCard::UpdatePowerShow() {
 
 void BaseCard::Update() {
     if (consume == 0 || curHealth > 0 || isDead) return;
+    Resolve();
+}
+
+void BaseCard::Resolve() {
     isDead = true;
     if (isPlayer) Used();
     auto& events = EventCenterMgr::GetInstance();

@@ -116,6 +116,9 @@ protected:
     // overrides it and calls this first.
     void Start() override;
     void Update() override;  // the resolution trigger
+    // The card is paid: it counts as dead, is announced, shows its effect and goes. Kept apart from
+    // Update, which every card runs every frame and which mostly finds nothing to do.
+    void Resolve();
     void ShowInitialPower();
     // The tier's pictures and values; null for a tier value outside the three.
     std::vector<std::shared_ptr<engine::Sprite>>* TierPictures();
