@@ -196,22 +196,27 @@ void BuffLayOut::LayOut() {
     // An icon destroyed by someone else leaves the row instead of holding a gap.
     if (std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; })) labelled_ = false;
     const int perRow = std::max(1, rowMaxNum);
-    for (size_t i = 0; i < buffes.size(); ++i) {
-        engine::RectTransform* rect = buffes[i].get();
-        const int index = static_cast<int>(i);
-        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(index % perRow),
-                                  startPos.y - rowSpace * static_cast<float>(index / perRow)};
+    int col = 0, row = 0;
+    for (const engine::Ref<engine::RectTransform>& icon : buffes) {
+        engine::RectTransform* rect = icon.get();
+        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(col), startPos.y - rowSpace * static_cast<float>(row)};
         rect->localZ = 0;
         rect->localScale = engine::Vector3::one();
-        if (labelled_) continue;  // the counts and icons are as the labels were last written
-        auto* ui = rect->gameObject()->GetComponent<BuffUI>();
-        if (!ui || !ui->text) continue;
-        auto shown = buffDic.find(rect->gameObject()->name);
-        if (shown == buffDic.end()) continue;
-        char label[16] = {'x'};
-        const auto end = std::to_chars(label + 1, label + sizeof label, shown->second).ptr;
-        if (ui->text->text != std::string_view(label, static_cast<size_t>(end - label)))
-            ui->text->text.assign(label, end);
+        if (++col == perRow) {
+            col = 0;
+            ++row;
+        }
+        if (!labelled_) Label(*rect);  // else the counts and icons are as the labels were last written
     }
     labelled_ = true;
+}
+
+void BuffLayOut::Label(engine::RectTransform& icon) {
+    auto* ui = icon.gameObject()->GetComponent<BuffUI>();
+    if (!ui || !ui->text) return;
+    auto shown = buffDic.find(icon.gameObject()->name);
+    if (shown == buffDic.end()) return;
+    char label[16] = {'x'};
+    const auto end = std::to_chars(label + 1, label + sizeof label, shown->second).ptr;
+    if (ui->text->text != std::string_view(label, static_cast<size_t>(end - label))) ui->text->text.assign(label, end);
 }
