@@ -32,7 +32,8 @@ namespace {
 constexpr float kSpreadSeconds = 1;
 
 void Place(engine::Transform* t, float x, float y) {
-    if (auto* rect = engine::AsRect(t)) {
+    if (t->isRect()) {
+        auto* rect = static_cast<engine::RectTransform*>(t);  // a card is laid every fixed step: no virtual ask
         rect->anchoredPosition = {x, y};
         rect->localZ = 0;
     } else {
