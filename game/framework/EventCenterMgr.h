@@ -121,6 +121,10 @@ private:
     // An absent name yields null unless create is set.
     template <class T>
     EventInfo<T>* Record(std::string_view name, std::string_view operation, bool create);
+    // The record of a name other than the last one looked up, kept as the last one when found; one
+    // made now (of kind T, when absent and create is set) is found by the next look-up; else null.
+    template <class T>
+    FatherEventInfo* Lookup(std::string_view name, bool create);
     // The record of the name looked up last, by its key in eventDic: names are raised in runs (every
     // buff row raises its refresh each fixed step), and comparing a name costs less than hashing it.
     struct LastFound {
@@ -148,25 +152,31 @@ std::string PayloadKindName() {
 }
 
 template <class T>
-EventInfo<T>* EventCenterMgr::Record(std::string_view name, std::string_view operation, bool create) {
+inline EventInfo<T>* EventCenterMgr::Record(std::string_view name, std::string_view operation, bool create) {
     FatherEventInfo* found = lastFound_.record;
     if (!found || *lastFound_.name != name) {
-        auto it = eventDic.find(name);
-        if (it == eventDic.end()) {
-            if (!create) return nullptr;
-            auto record = std::make_unique<EventInfo<T>>();
-            EventInfo<T>* raw = record.get();
-            eventDic.emplace(std::string(name), std::move(record));
-            return raw;
-        }
-        found = it->second.get();
-        lastFound_ = {&it->first, found};
+        found = Lookup<T>(name, create);
+        if (!found) return nullptr;
     }
     if (found->Kind() != typeid(T)) {
         ReportKindMismatch(name, *found, operation, PayloadKindName<T>());
         return nullptr;
     }
     return static_cast<EventInfo<T>*>(found);
+}
+
+template <class T>
+FatherEventInfo* EventCenterMgr::Lookup(std::string_view name, bool create) {
+    auto it = eventDic.find(name);
+    if (it == eventDic.end()) {
+        if (!create) return nullptr;
+        auto record = std::make_unique<EventInfo<T>>();
+        EventInfo<T>* raw = record.get();
+        eventDic.emplace(std::string(name), std::move(record));
+        return raw;
+    }
+    lastFound_ = {&it->first, it->second.get()};
+    return it->second.get();
 }
 
 template <class T, class Owner, class Method>
