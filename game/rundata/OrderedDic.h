@@ -39,11 +39,11 @@ public:
         return *this;
     }
 
-    // A number that is new whenever an entry may have changed, unique among all tables of its kind, so a reader
-    // that kept what it read under a stamp need not read it again while the stamp holds. Every call
-    // that may change an entry takes a new one: the changes themselves and the lookups that hand out a
-    // writable value ([] and Find on a table that is not const). A value handed out so is written
-    // then and there, not kept to be written later.
+    // A number that is new whenever an entry may have changed, unique among all tables of its kind, so
+    // a reader that kept what it read under a stamp need not read it again while the stamp holds. Every
+    // call that may change an entry takes a new one: the changes themselves and the lookups that hand
+    // out a writable value ([] and Find on a table that is not const). A value handed out so is
+    // written then and there, not kept to be written later.
     std::uint64_t stamp() const { return stamp_; }
 
     // Looked up by view, so a name constant is looked up without making a string of it.

@@ -199,7 +199,8 @@ void BuffLayOut::LayOut() {
     int col = 0, row = 0;
     for (const engine::Ref<engine::RectTransform>& icon : buffes) {
         engine::RectTransform* rect = icon.get();
-        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(col), startPos.y - rowSpace * static_cast<float>(row)};
+        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(col),
+                                  startPos.y - rowSpace * static_cast<float>(row)};
         rect->localZ = 0;
         rect->localScale = engine::Vector3::one();
         if (++col == perRow) {
