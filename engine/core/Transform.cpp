@@ -85,25 +85,41 @@ bool PlacedRect(const Transform* t, Rect& out) {
     return t->PlaceIn(parentHasRect ? &above : nullptr, out, unused);
 }
 
+// Stamps come from one count for all transforms, so a transform made where a destroyed one lay
+// never hands out a number the old one gave.
+uint64_t NewStamp() {
+    static uint64_t count = 0;
+    return ++count;
+}
+
 }  // namespace
 
-Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
+bool Transform::KeptChainHolds() const {
     // The kept answer holds while the chain up to the root is the kept one, every level reading what
-    // it read then: walked against the kept keys first, as most of the interface rests most frames.
-    {
-        const PlacementKey* kept = keptChain_.data();
-        const size_t keptLevels = keptChain_.size();
-        const Transform* t = this;
-        size_t i = 0;
-        while (t && i < keptLevels && t->KeyIs(kept[i])) {
-            t = t->parent_;
-            ++i;
-        }
-        if (!t && i == keptLevels) {
-            if (ownRect) *ownRect = keptRect_;
-            return keptWorld_;
-        }
+    // it read then: walked against the kept keys, as most of the interface rests most frames.
+    const PlacementKey* kept = keptChain_.data();
+    const size_t keptLevels = keptChain_.size();
+    const Transform* t = this;
+    size_t i = 0;
+    while (t && i < keptLevels && t->KeyIs(kept[i])) {
+        t = t->parent_;
+        ++i;
     }
+    return !t && i == keptLevels;
+}
+
+uint64_t Transform::placementStamp() const {
+    if (!KeptChainHolds()) WorkOutWorld(nullptr);
+    return keptStamp_;
+}
+
+Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
+    if (!KeptChainHolds()) return WorkOutWorld(ownRect);
+    if (ownRect) *ownRect = keptRect_;
+    return keptWorld_;
+}
+
+Matrix4x4 Transform::WorkOutWorld(Rect* ownRect) const {
     // Each level placed once from the root down, then the product taken from this end up.
     constexpr int kDepth = 48;
     const Transform* chain[kDepth];
@@ -114,6 +130,7 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
         for (const Transform* p = parent_; p; p = p->parent_)
             m = Matrix4x4::TRSTimes(p->localPosition(), p->localRotation, p->localScale, m);
         if (ownRect) PlacedRect(this, *ownRect);
+        keptStamp_ = NewStamp();  // nothing kept: every question is a new one
         return m;
     }
     keptChain_.resize(static_cast<size_t>(n));
@@ -132,6 +149,7 @@ Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     keptWorld_ = m;
     keptRect_ = rect;
     inverseKept_ = false;
+    keptStamp_ = NewStamp();
     return m;
 }
 

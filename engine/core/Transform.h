@@ -49,6 +49,11 @@ public:
     Matrix4x4 worldToLocalMatrix() const { return InverseOf(WorldMatrix(nullptr)); }
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
+    // Where the placement of this chain stands: two calls that give the same number saw every level
+    // from here to the root read the same, so whatever was worked out of them then (this level's or
+    // any ancestor's matrix and rect, a point placed under them) holds still. A level that reads
+    // something else gives a new number; a new number may also come with no change at all.
+    uint64_t placementStamp() const;
     Quaternion rotation() const;
     void SetRotation(Quaternion worldRotation);
     Vector3 lossyScale() const;
@@ -138,6 +143,10 @@ private:
     friend class World;
     void DetachFromParent();
     std::vector<Transform*>::iterator SlotInParent() const;  // parent_ set
+    // Every level from here to the root reads what it read when the kept answer was worked out.
+    bool KeptChainHolds() const;
+    // WorldMatrix worked out afresh, and kept with the chain's keys when the chain is not too deep.
+    Matrix4x4 WorkOutWorld(Rect* ownRect) const;
     Vector3 localPosition_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -147,6 +156,7 @@ private:
     mutable Rect keptRect_;
     mutable Matrix4x4 keptInverse_;      // keptWorld_'s inverse, once asked for
     mutable bool inverseKept_ = false;
+    mutable uint64_t keptStamp_ = 0;     // given anew whenever the kept answer is worked out
 };
 
 // A transform as a layout rectangle, or null (for null too): a dynamic_cast's answer, for less.

@@ -101,6 +101,20 @@ ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     return b;
 }
 
+void ScrollRect::MeasureResting(RectTransform* c, View& view, Bounds& bounds) {
+    RectTransform* v = viewRect();
+    const uint64_t stamp = c->placementStamp();
+    if (stamp == resting_.stamp && c == resting_.content && v == resting_.viewport) {
+        view = resting_.view;
+        bounds = resting_.bounds;
+        return;
+    }
+    view = ViewNow();
+    bounds = ContentBounds(view);
+    const bool viewOnChain = v && c->IsChildOf(v);
+    resting_ = {viewOnChain ? stamp : 0, c, v, view, bounds};
+}
+
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     const View view = ViewNow();
     return OffsetOf(ContentBounds(view), delta, view.bounds);
@@ -242,8 +256,9 @@ void ScrollRect::Update() {
     if (!c) return;
     float dt = Time::unscaledDeltaTime;
     // Worked out once a frame unless the content moves below: most frames it rests.
-    const View view = ViewNow();
-    Bounds bounds = ContentBounds(view);
+    View view;
+    Bounds bounds;
+    MeasureResting(c, view, bounds);
     Vector2 offset = OffsetOf(bounds, {}, view.bounds);
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity != Vector2{})) {
         Vector2 position = c->anchoredPosition;

@@ -76,6 +76,8 @@ private:
     Bounds ViewBounds() const;     // in the viewport's space
     Bounds ContentBounds() const;  // in the viewport's space, grown to the viewport's size around the pivot
     Bounds ContentBounds(const View& view) const;
+    // ViewNow() and ContentBounds() of it, as Update asks for them every frame.
+    void MeasureResting(RectTransform* content, View& view, Bounds& bounds);
     Vector2 CalculateOffset(Vector2 delta) const;  // what brings the content moved by delta back inside
     // The same for content of these bounds, in a viewport of these bounds.
     Vector2 OffsetOf(const Bounds& content, Vector2 delta, const Bounds& view) const;
@@ -100,6 +102,16 @@ private:
     mutable Measure measured_{};
     mutable Bounds measuredBounds_;
     mutable bool hasMeasured_ = false;
+    // Update's last view and bounds, with the content's placement stamp then: while the stamp holds,
+    // no level from the content up has moved, the viewport among them, so both hold too.
+    struct Resting {
+        uint64_t stamp = 0;  // 0 when the viewport is not on the content's chain: never held
+        const RectTransform* content = nullptr;
+        const RectTransform* viewport = nullptr;
+        View view;
+        Bounds bounds;
+    };
+    Resting resting_;
     Ref<Scrollbar> boundHorizontal_, boundVertical_;
     int horizontalListener_ = 0, verticalListener_ = 0;
 };

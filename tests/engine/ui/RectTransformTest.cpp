@@ -157,7 +157,8 @@ TEST(RectTransformLocalPosition, ReparentingKeepsTheWorldRectangle) {
 }
 
 // A placement is kept between questions while nothing it reads changes; whatever changes above it,
-// the next answer is the one a hierarchy built with the change from the start gives, to the bit.
+// the next answer is the one a hierarchy built with the change from the start gives, to the bit, and
+// the placement stamp that said "nothing moved" before the change says otherwise after it.
 TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
     struct Chain {
         RectTransform* panel;
@@ -200,7 +201,10 @@ TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
         Chain asked = build();
         Vector3 before[4], after[4], fresh[4];
         asked.child->GetWorldCorners(before);
+        const uint64_t stamp = asked.child->placementStamp();
+        EXPECT_EQ(asked.child->placementStamp(), stamp) << k.name << ": nothing moved yet";
         k.change(asked);
+        EXPECT_NE(asked.child->placementStamp(), stamp) << k.name;
         asked.child->GetWorldCorners(after);
         Chain built = build();
         k.change(built);

@@ -186,4 +186,38 @@ TEST_F(ScrollRectTest, ScrollbarsFollowAndDrive) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.75f, 1e-4f);
 }
 
+// The view measures resting content again when only the viewport changes: resized around it, or, for
+// a viewport that does not hold the content, moved against it.
+TEST_F(ScrollRectTest, AViewportThatChangesAroundRestingContentIsMeasuredAgain) {
+    auto* window = Box("Window", canvas, {100, 100}, {400, 300}, false);  // not on the content's chain
+    auto* track = Box("Scrollbar", {510, 100}, {20, 300});
+    auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
+    bar->handleRect = Box("Handle", track, {0, 0}, {0, 0});
+    bar->direction = engine::Scrollbar::Direction::BottomToTop;
+    view->gameObject()->SetActive(false);
+    scroll->verticalScrollbar = bar;
+    view->gameObject()->SetActive(true);
+    const struct {
+        const char* name;
+        engine::RectTransform* port;
+        void (*change)(engine::RectTransform*);
+        float size, value;
+    } kCases[] = {
+        {"own view taller", view, [](engine::RectTransform* p) { p->sizeDelta = {400, 600}; }, 600.f / 900, 1},
+        {"window lower", window, [](engine::RectTransform* p) { p->anchoredPosition = {100, 50}; }, 300.f / 900, 550.f / 600},
+    };
+    for (const auto& c : kCases) {
+        scroll->viewport = c.port;
+        w.Step(3);
+        ASSERT_FLOAT_EQ(bar->size, 300.f / 900) << c.name;
+        ASSERT_FLOAT_EQ(bar->value(), 1) << c.name;
+        c.change(c.port);
+        w.Step();
+        EXPECT_FLOAT_EQ(bar->size, c.size) << c.name;
+        EXPECT_NEAR(bar->value(), c.value, 1e-4f) << c.name;
+        view->sizeDelta = window->sizeDelta = {400, 300};
+        window->anchoredPosition = {100, 100};
+    }
+}
+
 }  // namespace
