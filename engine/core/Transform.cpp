@@ -113,6 +113,12 @@ uint64_t Transform::placementStamp() const {
     return keptStamp_;
 }
 
+Transform::PlacementKey Transform::ownPlacement() const {
+    PlacementKey key;
+    KeyInto(key);
+    return key;
+}
+
 Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
     if (!KeptChainHolds()) return WorkOutWorld(ownRect);
     if (ownRect) *ownRect = keptRect_;

@@ -54,6 +54,11 @@ public:
     // any ancestor's matrix and rect, a point placed under them) holds still. A level that reads
     // something else gives a new number; a new number may also come with no change at all.
     uint64_t placementStamp() const;
+    // This level's own part of a placement, as a stamp's walk compares it, and whether the level still
+    // reads it: for the one level a write changes, where its parents are known to rest.
+    struct PlacementKey;
+    PlacementKey ownPlacement() const;
+    bool ReadsAsBefore(const PlacementKey& own) const { return KeyIs(own); }
     Quaternion rotation() const;
     void SetRotation(Quaternion worldRotation);
     Vector3 lossyScale() const;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,26 @@ void PlayerMoveInMap::Start() {
 }
 
 void PlayerMoveInMap::Update() {
-    if (engine::GameObject* room = nowPlayerInRoom.get()) transform()->SetPosition(room->transform()->position());
-    else transform()->SetPosition(oriPos);
+    PlaceMarker();
     if (!isLooping) StartCoroutine(RefreshLoop());
+}
+
+void PlayerMoveInMap::PlaceMarker() {
+    engine::Transform* marker = transform();
+    engine::GameObject* roomObject = nowPlayerInRoom.get();
+    const engine::Transform* room = roomObject ? roomObject->transform() : nullptr;
+    // On no room the marker's parent chain is the one to watch.
+    const engine::Transform* watched = room ? room : marker->parent();
+    const uint64_t stamp = watched ? watched->placementStamp() : 0;
+    const engine::Vector3 at = room ? engine::Vector3{} : oriPos;
+    // Most frames neither the map nor the marker moved.
+    if (stamp != 0 && stamp == placed_.roomStamp && room == placed_.room && marker->parent() == placed_.parent &&
+        std::memcmp(&at, &placed_.at, sizeof at) == 0 && marker->ReadsAsBefore(placed_.marker))
+        return;
+    marker->SetPosition(room ? room->position() : oriPos);
+    // Only a parent on the watched chain rests while the watched stamp holds.
+    const bool parentWatched = !marker->parent() || (watched && watched->IsChildOf(marker->parent()));
+    placed_ = {room, at, parentWatched ? stamp : 0, marker->parent(), marker->ownPlacement()};
 }
 
 engine::Routine PlayerMoveInMap::RefreshLoop() {

@@ -55,7 +55,21 @@ protected:
     void Update() override;
 
 private:
+    // The marker on its room, or at oriPos before the first.
+    void PlaceMarker();
     bool TestMove(bool move);
     void MoveTo(int floor, int room);
     engine::Routine RefreshLoop();
+
+    // The last placing: on what, the room's placement stamp before it and the marker's own placement
+    // after it, under which parent. While the room's chain, the marker's parent among it, and the
+    // marker read as then, placing again would write what the marker holds.
+    struct Placed {
+        const engine::Transform* room = nullptr;  // null: on no room, at `at`
+        engine::Vector3 at;
+        uint64_t roomStamp = 0;  // 0: never held
+        const engine::Transform* parent = nullptr;
+        engine::Transform::PlacementKey marker{};
+    };
+    Placed placed_;
 };

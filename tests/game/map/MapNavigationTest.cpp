@@ -156,6 +156,53 @@ TEST_F(MarkerTest, APulseStartsOnceAndStopsBackAtFullAlphaAndSize) {
     EXPECT_EQ(picture->transform()->localScale, engine::Vector3::one());
 }
 
+// The marker stands on its room every frame, whatever moved since the last: the map under it, the
+// marker itself, a parent of the marker's beside the map, the room it stands on, the place it waits at.
+TEST_F(MarkerTest, TheMarkerFollowsItsRoomWhateverMoved) {
+    auto make = [](const char* name, engine::Transform* parent, engine::Vector3 at) {
+        engine::Transform* t = engine::GameObject::Create(name, parent)->transform();
+        t->SetLocalPosition(at);
+        return t;
+    };
+    struct Map {
+        PlayerMoveInMap* marker;
+        engine::Transform *content, *second, *holder;
+    };
+    engine::Transform* canvas = make("Canvas", nullptr, {10, 20, 0});
+    canvas->localScale = {0.5f, 0.5f, 1};
+    engine::Transform* content = make("Content", canvas, {0, 100, 0});
+    engine::Transform* first = make("11 0 Common", content, {-300, 40, 0});
+    Map m{marker, content, make("10 1 Common", content, {200, -60, 0}), make("Holder", nullptr, {0, 0, 0})};
+    engine::Transform* pin = marker->transform();
+    pin->SetParent(canvas, false);
+    const struct {
+        const char* name;
+        void (*change)(Map&);
+    } kChanges[] = {
+        {"the map scrolled", [](Map& m) { m.content->SetLocalPosition({0, -250, 0}); }},
+        {"the marker moved away", [](Map& m) { m.marker->transform()->SetLocalPosition({5, 5, 0}); }},
+        {"the marker put under a holder", [](Map& m) { m.marker->transform()->SetParent(m.holder); }},
+        {"the holder moved", [](Map& m) { m.holder->SetLocalPosition({70, -30, 0}); }},
+        {"another room", [](Map& m) { m.marker->nowPlayerInRoom = m.second->gameObject(); }},
+        {"the room moved", [](Map& m) { m.second->SetLocalPosition({210, -80, 0}); }},
+        {"no room", [](Map& m) { m.marker->nowPlayerInRoom = nullptr; }},
+        {"another waiting place", [](Map& m) { m.marker->oriPos = {1, 2, 0}; }},
+    };
+    marker->nowPlayerInRoom = first->gameObject();
+    w.Step(2);
+    for (const auto& c : kChanges) {
+        c.change(m);
+        w.Step(1);
+        engine::GameObject* room = marker->NowPlayerInRoom();
+        const engine::Vector3 want = room ? room->transform()->position() : marker->oriPos;
+        const engine::Vector3 at = pin->position();
+        EXPECT_NEAR(at.x, want.x, 1e-3f) << c.name;
+        EXPECT_NEAR(at.y, want.y, 1e-3f) << c.name;
+        w.Step(1);
+        EXPECT_NEAR(pin->position().x, at.x, 1e-6f) << c.name << ": and stays";
+    }
+}
+
 TEST(CommonRoom, EntryStepsTheGroupCursorBackAndWraps) {
     game_test::ResetServices();
     AssetRoot root;
