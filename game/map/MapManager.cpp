@@ -67,9 +67,10 @@ engine::Text* LabelText(engine::GameObject* room) {
 
 }  // namespace
 
-std::string RoomCell::name() const {
+const std::string& RoomCell::name() const {
+    static const std::string none;
     if (engine::GameObject* go = object.get()) return go->name;
-    return marker ? marker->name : std::string();
+    return marker ? marker->name : none;
 }
 
 std::string MapManager::GenerateRandomString13() {

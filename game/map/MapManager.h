@@ -48,7 +48,7 @@ struct RoomCell {
     engine::Ref<engine::GameObject> object;
     std::shared_ptr<engine::Template> marker;
     bool isSet() const { return object != nullptr || marker != nullptr; }
-    std::string name() const;
+    const std::string& name() const;  // the object's, else the template's, else empty
 };
 using RoomRow = std::shared_ptr<std::vector<RoomCell>>;
 

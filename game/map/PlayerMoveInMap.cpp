@@ -103,7 +103,8 @@ bool PlayerMoveInMap::TestMove(bool move) {
                        nextRoom >= 0 && nextRoom < MapLayout::kRooms;
     if (!inMap || !doubleArriveData) return false;
     const RoomRow& row = roomInGamePublic[size_t(nextRoomFloor)];
-    const std::string target = size_t(nextRoom) < row->size() ? (*row)[size_t(nextRoom)].name() : std::string();
+    static const std::string noRoom;
+    const std::string& target = size_t(nextRoom) < row->size() ? (*row)[size_t(nextRoom)].name() : noRoom;
     if (target.find("yincang") != std::string::npos && std::abs(nowFloor - nextRoomFloor) < 2 &&
         std::abs(nowRoom - nextRoom) < 2) {
         if (nowReachEnd) return false;
