@@ -68,9 +68,8 @@ engine::Text* LabelText(engine::GameObject* room) {
 }  // namespace
 
 const std::string& RoomCell::name() const {
-    static const std::string none;
     if (engine::GameObject* go = object.get()) return go->name;
-    return marker ? marker->name : none;
+    return marker ? marker->name : noName;
 }
 
 std::string MapManager::GenerateRandomString13() {

@@ -48,7 +48,8 @@ struct RoomCell {
     engine::Ref<engine::GameObject> object;
     std::shared_ptr<engine::Template> marker;
     bool isSet() const { return object != nullptr || marker != nullptr; }
-    const std::string& name() const;  // the object's, else the template's, else empty
+    const std::string& name() const;  // the object's, else the template's, else noName
+    static inline const std::string noName;
 };
 using RoomRow = std::shared_ptr<std::vector<RoomCell>>;
 

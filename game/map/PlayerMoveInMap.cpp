@@ -54,7 +54,7 @@ void PlayerMoveInMap::PlaceMarker() {
     const uint64_t stamp = watched ? watched->placementStamp() : 0;
     const engine::Vector3 at = room ? engine::Vector3{} : oriPos;
     // Most frames neither the map nor the marker moved.
-    if (stamp != 0 && stamp == placed_.roomStamp && room == placed_.room && marker->parent() == placed_.parent &&
+    if (stamp != 0 && stamp == placed_.watchedStamp && room == placed_.room && marker->parent() == placed_.parent &&
         std::memcmp(&at, &placed_.at, sizeof at) == 0 && marker->ReadsAsBefore(placed_.marker))
         return;
     marker->SetPosition(room ? room->position() : oriPos);
@@ -103,8 +103,7 @@ bool PlayerMoveInMap::TestMove(bool move) {
                        nextRoom >= 0 && nextRoom < MapLayout::kRooms;
     if (!inMap || !doubleArriveData) return false;
     const RoomRow& row = roomInGamePublic[size_t(nextRoomFloor)];
-    static const std::string noRoom;
-    const std::string& target = size_t(nextRoom) < row->size() ? (*row)[size_t(nextRoom)].name() : noRoom;
+    const std::string& target = size_t(nextRoom) < row->size() ? (*row)[size_t(nextRoom)].name() : RoomCell::noName;
     if (target.find("yincang") != std::string::npos && std::abs(nowFloor - nextRoomFloor) < 2 &&
         std::abs(nowRoom - nextRoom) < 2) {
         if (nowReachEnd) return false;

@@ -61,13 +61,14 @@ private:
     void MoveTo(int floor, int room);
     engine::Routine RefreshLoop();
 
-    // The last placing: on what, the room's placement stamp before it and the marker's own placement
-    // after it, under which parent. While the room's chain, the marker's parent among it, and the
-    // marker read as then, placing again would write what the marker holds.
+    // The last placing: on what, the placement stamp of the chain it was placed by (the room's, or
+    // on no room the marker's parent's) before it, and the marker's own placement after it, under
+    // which parent. While that chain, the marker's parent among it, and the marker read as then,
+    // placing again would write what the marker holds.
     struct Placed {
         const engine::Transform* room = nullptr;  // null: on no room, at `at`
         engine::Vector3 at;
-        uint64_t roomStamp = 0;  // 0: never held
+        uint64_t watchedStamp = 0;  // 0: never holds
         const engine::Transform* parent = nullptr;
         engine::Transform::PlacementKey marker{};
     };
