@@ -101,18 +101,14 @@ ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     return b;
 }
 
-void ScrollRect::MeasureResting(RectTransform* c, View& view, Bounds& bounds) {
+const ScrollRect::Resting& ScrollRect::MeasureResting(RectTransform* c) {
     RectTransform* v = viewRect();
     const uint64_t stamp = c->placementStamp();
-    if (stamp == resting_.stamp && c == resting_.content && v == resting_.viewport) {
-        view = resting_.view;
-        bounds = resting_.bounds;
-        return;
-    }
-    view = ViewNow();
-    bounds = ContentBounds(view);
+    if (stamp == resting_.stamp && c == resting_.content && v == resting_.viewport) return resting_;
+    const View view = ViewNow();
     const bool viewOnChain = v && c->IsChildOf(v);
-    resting_ = {viewOnChain ? stamp : 0, c, v, view, bounds};
+    resting_ = {viewOnChain ? stamp : 0, c, v, view, ContentBounds(view)};
+    return resting_;
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
@@ -256,9 +252,9 @@ void ScrollRect::Update() {
     if (!c) return;
     float dt = Time::unscaledDeltaTime;
     // Worked out once a frame unless the content moves below: most frames it rests.
-    View view;
-    Bounds bounds;
-    MeasureResting(c, view, bounds);
+    const Resting& resting = MeasureResting(c);
+    const View& view = resting.view;
+    Bounds bounds = resting.bounds;
     Vector2 offset = OffsetOf(bounds, {}, view.bounds);
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity != Vector2{})) {
         Vector2 position = c->anchoredPosition;

@@ -76,8 +76,6 @@ private:
     Bounds ViewBounds() const;     // in the viewport's space
     Bounds ContentBounds() const;  // in the viewport's space, grown to the viewport's size around the pivot
     Bounds ContentBounds(const View& view) const;
-    // ViewNow() and ContentBounds() of it, as Update asks for them every frame.
-    void MeasureResting(RectTransform* content, View& view, Bounds& bounds);
     Vector2 CalculateOffset(Vector2 delta) const;  // what brings the content moved by delta back inside
     // The same for content of these bounds, in a viewport of these bounds.
     Vector2 OffsetOf(const Bounds& content, Vector2 delta, const Bounds& view) const;
@@ -112,6 +110,8 @@ private:
         Bounds bounds;
     };
     Resting resting_;
+    // ViewNow() and ContentBounds() of it, as Update asks for them every frame, into resting_.
+    const Resting& MeasureResting(RectTransform* content);
     Ref<Scrollbar> boundHorizontal_, boundVertical_;
     int horizontalListener_ = 0, verticalListener_ = 0;
 };
