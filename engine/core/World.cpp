@@ -132,9 +132,35 @@ void World::NoteTagged(GameObject* go) {
 void World::RegisterBehaviour(Behaviour* b) {
     b->serial_ = ++nextSerial_;
     unstarted_.push_back(b);
-    updaters_.push_back(b);
-    fixedUpdaters_.push_back(b);
-    ++onChanges_;
+}
+
+// Both keep the lists in registration order; what is switched on is mostly the newest.
+void World::SwitchOn(Behaviour* b) {
+    b->on_ = true;
+    World& home = *b->gameObject()->world_;
+    auto enter = [b](std::vector<Behaviour*>& list) {
+        if (list.empty() || list.back()->serial_ < b->serial_) {
+            list.push_back(b);
+            return;
+        }
+        auto at = std::lower_bound(list.begin(), list.end(), b->serial_,
+                                   [](const Behaviour* x, uint64_t s) { return x->serial_ < s; });
+        if (*at != b) list.insert(at, b);
+    };
+    if (!b->noUpdate_) enter(home.updaters_);
+    if (!b->noFixedUpdate_) enter(home.fixedUpdaters_);
+    ++home.passChanges_;
+}
+
+void World::SwitchOff(Behaviour* b) {
+    b->on_ = false;
+    World& home = *b->gameObject()->world_;
+    for (auto* list : {&home.updaters_, &home.fixedUpdaters_}) {
+        auto at = std::lower_bound(list->begin(), list->end(), b->serial_,
+                                   [](const Behaviour* x, uint64_t s) { return x->serial_ < s; });
+        if (at != list->end() && *at == b) list->erase(at);
+    }
+    ++home.passChanges_;
 }
 
 void World::Wake(Behaviour* b) {
@@ -145,8 +171,7 @@ void World::Wake(Behaviour* b) {
         b->Awake();
     }
     if (b->enabled_ && !b->on_ && go->activeInHierarchy()) {
-        b->on_ = true;
-        ++onChanges_;
+        SwitchOn(b);
         if (!b->started_) startPending_ = true;
         b->OnEnable();
     }
@@ -154,7 +179,7 @@ void World::Wake(Behaviour* b) {
 
 void World::Disable(Behaviour* b) {
     if (b->on_) {
-        b->on_ = false;
+        SwitchOff(b);
         b->OnDisable();
     }
     if (!b->gameObject()->activeInHierarchy()) {
@@ -207,7 +232,7 @@ void World::DestroyTree(GameObject* go) {
         Component* c = go->components_[i].get();
         if (auto* b = AsBehaviour(c)) {
             if (b->on_) {
-                b->on_ = false;
+                SwitchOff(b);
                 b->OnDisable();
             }
             StopRoutinesOf(b);
@@ -229,7 +254,7 @@ void World::DestroyNow(Object* target) {
     }
     if (auto* b = AsBehaviour(c)) {
         if (b->on_) {
-            b->on_ = false;
+            SwitchOff(b);
             b->OnDisable();
         }
         StopRoutinesOf(b);
@@ -264,11 +289,8 @@ void World::FinishDestruction() {
     // Everything whose life ended is now unreachable through refs; unlink and free it. Only the
     // lists something left are walked.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
-    if (behaviourDied_) {
-        for (auto* list : {&unstarted_, &updaters_, &fixedUpdaters_})
-            std::erase_if(*list, [&](Behaviour* b) { return dead(b); });
-        ++onChanges_;
-    }
+    // The pass lists hold none of them: each was switched off on its way.
+    if (behaviourDied_) std::erase_if(unstarted_, [&](Behaviour* b) { return dead(b); });
     behaviourDied_ = false;
     for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
         if (!dead(go) && std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); }))
@@ -469,33 +491,25 @@ void World::RunStarts() {
 }
 
 template <class Visit>
-void World::RunPass(const std::vector<Behaviour*>& all, LivePass& pass, Visit visit) {
+void World::RunPass(const std::vector<Behaviour*>& live, Visit visit) {
     const uint64_t madeBefore = nextSerial_ + 1;  // what is made during the pass waits for the next
-    auto gather = [&] {
-        pass.live.clear();
-        for (Behaviour* b : all)
-            if (b->on_) pass.live.push_back(b);
-        pass.gatheredAt = onChanges_;
-    };
-    if (pass.gatheredAt != onChanges_) gather();
-    // Only a gathering changes the list, so the walk holds it in locals between them.
-    Behaviour* const* live = pass.live.data();
-    size_t count = pass.live.size();
-    uint64_t gatheredAt = pass.gatheredAt;
+    // Only a change of the lists moves passChanges_, so the walk holds the list in locals between them.
+    Behaviour* const* at = live.data();
+    size_t count = live.size();
+    uint64_t seen = passChanges_;
     for (size_t i = 0; i < count;) {
-        Behaviour* b = live[i];
-        if (b->serial_ >= madeBefore) break;
+        Behaviour* b = at[i];
+        const uint64_t serial = b->serial_;
+        if (serial >= madeBefore) break;
         visit(b);
-        if (gatheredAt != onChanges_) {
-            // Gathered again, the pass goes on after this one.
-            const uint64_t at = b->serial_;
-            gather();
-            live = pass.live.data();
-            count = pass.live.size();
-            gatheredAt = pass.gatheredAt;
-            i = static_cast<size_t>(std::upper_bound(live, live + count, at,
+        if (seen != passChanges_) {
+            // The list changed under the visit: the pass goes on after this one.
+            seen = passChanges_;
+            at = live.data();
+            count = live.size();
+            i = static_cast<size_t>(std::upper_bound(at, at + count, serial,
                                                      [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
-                                    live);
+                                    at);
             continue;
         }
         ++i;
@@ -511,7 +525,7 @@ void World::RunFixedSteps(double scaledDt) {
     while (fixedTime_ + step <= time_ + kTimeEpsilon) {
         fixedTime_ += step;
         Time::deltaTime = static_cast<float>(step);
-        RunPass(fixedUpdaters_, fixedPass_, [&found](Behaviour* b) {
+        RunPass(fixedUpdaters_, [&found](Behaviour* b) {
             if (b->started_ && b->on_ && !b->gameObject()->pendingDestroy_) {
                 b->FixedUpdate();
                 found |= b->noFixedUpdate_;
@@ -521,13 +535,13 @@ void World::RunFixedSteps(double scaledDt) {
     Time::deltaTime = frameDelta;
     if (found) {
         std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
-        ++onChanges_;
+        ++passChanges_;
     }
 }
 
 void World::RunUpdates() {
     bool found = false;
-    RunPass(updaters_, updatePass_, [&found](Behaviour* b) {
+    RunPass(updaters_, [&found](Behaviour* b) {
         if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
             b->Update();
             found |= b->noUpdate_;
@@ -535,7 +549,7 @@ void World::RunUpdates() {
     });
     if (found) {
         std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
-        ++onChanges_;
+        ++passChanges_;
     }
 }
 

@@ -150,6 +150,9 @@ private:
     void Wake(Behaviour* b);              // Awake (once) and OnEnable if active and enabled
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
+    // Sets on_ and keeps the pass lists of the behaviour's own world in step.
+    static void SwitchOn(Behaviour* b);
+    static void SwitchOff(Behaviour* b);
     void RunStarts();
     void RunFixedSteps(double scaledDt);
     void RunUpdates();
@@ -173,23 +176,18 @@ private:
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
     std::vector<GameObject*> tagged_;            // of objects_, in its order: those given a tag
-    // Behaviours in registration order, the freed erased per frame: those not started yet, and those
-    // whose Update or FixedUpdate was not found empty.
-    std::vector<Behaviour*> unstarted_, updaters_, fixedUpdaters_;
-    // Those of a list (updaters, fixed updaters) that were on when last gathered, in its order: a
-    // pass visits these rather than the whole list (most behaviours are switched off: pooled,
-    // hidden). Gathered again when a behaviour is made, switched on or freed (onChanges_ moves),
-    // and at once when one is switched on during the pass.
-    struct LivePass {
-        std::vector<Behaviour*> live;
-        uint64_t gatheredAt = UINT64_MAX;
-    };
-    LivePass updatePass_, fixedPass_;
-    uint64_t onChanges_ = 0;
+    std::vector<Behaviour*> unstarted_;          // registration order, the freed erased per frame
+    // The behaviours that are on and whose Update (FixedUpdate) was not found empty, in registration
+    // order: a pass visits only these, since most behaviours are switched off (pooled, hidden). Kept
+    // as behaviours switch on and off; every change moves passChanges_, so a pass under way finds
+    // its place again. Destruction switches a behaviour off before it is freed, so none here is dead.
+    std::vector<Behaviour*> updaters_, fixedUpdaters_;
+    uint64_t passChanges_ = 0;
     uint64_t nextSerial_ = 0;  // behaviours registered so far
-    // Calls visit(b) for each behaviour of `all` that is on, in order, as a walk of the whole list
-    // would reach it: one switched on further along is visited, one made during the pass is not.
-    template <class Visit> void RunPass(const std::vector<Behaviour*>& all, LivePass& pass, Visit visit);
+    // Calls visit(b) for each behaviour of `live` in order, as a walk of every behaviour would reach
+    // it: one switched on further along is visited, one switched off is not, one made during the
+    // pass waits for the next.
+    template <class Visit> void RunPass(const std::vector<Behaviour*>& live, Visit visit);
     bool startPending_ = false;  // some unstarted behaviour is on: RunStarts has work
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;

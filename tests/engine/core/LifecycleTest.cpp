@@ -108,6 +108,30 @@ TEST_F(Lifecycle, AnUpdateSwitchingOthersOnAndOffTakesEffectWhereTheFrameHasGotT
     EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "switch.Update", "late.Update"}));
 }
 
+// Switched off and on again, by a switch or by its object, a behaviour still updates once a frame and
+// in its place: the frame's list of behaviours to update follows every switch, never twice.
+TEST_F(Lifecycle, SwitchingOffAndOnAgainKeepsOneUpdateAFrameInItsPlace) {
+    Recorder* early = Make("early");
+    Recorder* switcher = Make("switch");
+    Recorder* late = Make("late");
+    w.Step();
+    switcher->onUpdate = [&](Recorder&) {
+        for (Recorder* r : {early, late}) {
+            r->SetEnabled(false);
+            r->SetEnabled(true);
+            r->gameObject()->SetActive(false);
+            r->gameObject()->SetActive(true);
+        }
+    };
+    w.Step();
+    switcher->onUpdate = nullptr;
+    calls.clear();
+    w.Step();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "switch.Update", "late.Update",
+                                              "early.Update", "switch.Update", "late.Update"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectIsWokenOnFirstActivation) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
