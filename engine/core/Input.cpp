@@ -15,28 +15,24 @@ KeyCode Input::MouseKey(int button) {
     }
 }
 
-void Input::QueueKey(KeyCode k, bool down) { queue_.push_back({k, down, false, {}}); }
-void Input::QueuePointer(Vector2 position) { queue_.push_back({KeyCode::None, false, true, position}); }
-void Input::QueuePointerGone() { queue_.push_back({KeyCode::None, false, false, {}, true}); }
+void Input::QueueKey(KeyCode k, bool down) { pending_.events.push_back({k, down, false, {}}); }
+void Input::QueuePointer(Vector2 position) { pending_.events.push_back({KeyCode::None, false, true, position}); }
+void Input::QueuePointerGone() { pending_.events.push_back({KeyCode::None, false, false, {}, true}); }
 
-void Input::QueueScroll(Vector2 notches) { pendingScroll_ += notches; }
-void Input::QueueText(std::string_view utf8) { pendingText_ += utf8; }
+void Input::QueueScroll(Vector2 notches) { pending_.scroll += notches; }
+void Input::QueueText(std::string_view utf8) { pending_.text += utf8; }
 
 void Input::BeginFrame() {
-    down_.clear();
-    up_.clear();
-    if (frameHook) {
-        FrameInput frame{std::move(queue_), pendingScroll_, std::move(pendingText_)};
-        frameHook(frame);
-        queue_ = std::move(frame.events);
-        pendingScroll_ = frame.scroll;
-        pendingText_ = std::move(frame.text);
-    }
-    mouseScrollDelta = pendingScroll_;
-    pendingScroll_ = {};
-    inputString = std::move(pendingText_);
-    pendingText_.clear();
-    for (const InputEvent& e : queue_) {
+    // Most frames bring nothing, and the hook sees the frame's input where it waits: a frame costs
+    // no moving of lists and texts in and out.
+    if (!down_.empty()) down_.clear();
+    if (!up_.empty()) up_.clear();
+    if (frameHook) frameHook(pending_);
+    mouseScrollDelta = pending_.scroll;
+    pending_.scroll = {};
+    inputString.swap(pending_.text);
+    pending_.text.clear();
+    for (const InputEvent& e : pending_.events) {
         if (e.gone) {
             pointerPresent = false;
         } else if (e.isMove) {
@@ -48,19 +44,18 @@ void Input::BeginFrame() {
             up_.insert(e.key);
         }
     }
-    queue_.clear();
+    pending_.events.clear();
 }
 
 void Input::Reset() {
-    queue_.clear();
+    pending_ = {};
     held_.clear();
     down_.clear();
     up_.clear();
     mousePosition = {};
     pointerPresent = true;
-    mouseScrollDelta = pendingScroll_ = {};
+    mouseScrollDelta = {};
     inputString.clear();
-    pendingText_.clear();
 }
 
 }  // namespace engine

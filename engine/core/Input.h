@@ -65,10 +65,8 @@ public:
 
 private:
     static KeyCode MouseKey(int button);
-    static inline std::vector<InputEvent> queue_;
+    static inline FrameInput pending_;  // what the host queued for the next frame
     static inline std::set<KeyCode> held_, down_, up_;
-    static inline Vector2 pendingScroll_;
-    static inline std::string pendingText_;
 };
 
 enum class CursorLockMode { None, Locked, Confined };
