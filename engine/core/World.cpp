@@ -56,37 +56,40 @@ World& World::Current() {
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void()> fn) {
-    hooks_.push_back(std::make_unique<Hook>(Hook{nextHook_, phase, std::move(fn)}));
+    hooks_[size_t(phase)].push_back(std::make_unique<Hook>(Hook{nextHook_, std::move(fn)}));
     return nextHook_++;
 }
 
 void World::RemoveFrameHook(int id) {
     if (id <= 0) return;
-    if (runningHooks_ > 0) {
-        // The list is being walked: the hook is only marked, never called again, and erased after.
-        for (auto& h : hooks_)
-            if (h->id == id) {
-                h->id = 0;
-                hookRemoved_ = true;
-            }
-        return;
+    for (auto& phase : hooks_) {
+        if (runningHooks_ > 0) {
+            // The lists are being walked: the hook is only marked, never called again, and erased after.
+            for (auto& h : phase)
+                if (h->id == id) {
+                    h->id = 0;
+                    hookRemoved_ = true;
+                }
+        } else {
+            std::erase_if(phase, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+        }
     }
-    std::erase_if(hooks_, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
 }
 
 void World::RunHooks(FramePhase phase) {
     ++runningHooks_;
-    const size_t count = hooks_.size();  // hooks added while running start with the next frame
+    auto& hooks = hooks_[size_t(phase)];
+    const size_t count = hooks.size();  // hooks added while running start with the next frame
     for (size_t i = 0; i < count; ++i) {
-        Hook& h = *hooks_[i];
-        if (h.phase != phase || h.id == 0 || h.running || !h.fn) continue;
+        Hook& h = *hooks[i];
+        if (h.id == 0 || h.running || !h.fn) continue;
         h.running = true;
         h.fn();
         h.running = false;
     }
     if (--runningHooks_ == 0 && hookRemoved_) {
         hookRemoved_ = false;
-        std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
+        for (auto& list : hooks_) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
     }
 }
 

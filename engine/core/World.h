@@ -6,6 +6,7 @@
 //   input, Start of new behaviours, fixed steps (as many 0.02 s steps as the frame's game time
 //   covers), Update in creation order, routines, delayed calls, late hooks (tweens), end-of-frame
 //   destruction and scene loads, then the draw hooks.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -196,12 +197,11 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     struct Hook {
         int id;
-        FramePhase phase;
         std::function<void()> fn;
         bool running = false;  // a frame stepped inside the hook does not call it again
     };
-    // Each on its own, so a hook that adds hooks does not move the one running.
-    std::vector<std::unique_ptr<Hook>> hooks_;
+    // One list a phase, each hook on its own, so a hook that adds hooks does not move the one running.
+    std::array<std::vector<std::unique_ptr<Hook>>, 3> hooks_;  // by FramePhase
     bool hookRemoved_ = false;                    // one was marked while the hooks ran
 
     int building_ = 0;
