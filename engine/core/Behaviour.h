@@ -37,8 +37,14 @@ protected:
     virtual void Start() {}
     // These two only note that they are not overridden: the world then stops calling them, so a
     // frame costs what its behaviours with per-frame work cost, not what all of them do.
-    virtual void Update() { noUpdate_ = true; }
-    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() {
+        noUpdate_ = true;
+        ++emptyFound_;
+    }
+    virtual void FixedUpdate() {
+        noFixedUpdate_ = true;
+        ++emptyFound_;
+    }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -51,6 +57,8 @@ private:
     bool on_ = false;  // OnEnable ran without a matching OnDisable
     bool noUpdate_ = false, noFixedUpdate_ = false;
     uint64_t serial_ = 0;  // registration order in its world
+    // Moves whenever an Update or FixedUpdate is found empty, so a pass need not ask each behaviour.
+    static inline uint64_t emptyFound_ = 0;
     int hosted_ = 0;   // live routines and delayed calls, so deactivation skips the scan when none
 };
 

@@ -137,9 +137,18 @@ void World::RegisterBehaviour(Behaviour* b) {
     unstarted_.push_back(b);
 }
 
-// Both keep the lists in registration order; what is switched on is mostly the newest.
 void World::SwitchOn(Behaviour* b) {
     b->on_ = true;
+    if (b->started_) Enlist(b);
+}
+
+void World::SwitchOff(Behaviour* b) {
+    b->on_ = false;
+    Delist(b);
+}
+
+// Both keep the lists in registration order; what is enlisted is mostly the newest.
+void World::Enlist(Behaviour* b) {
     World& home = *b->gameObject()->world_;
     auto enter = [b](std::vector<Behaviour*>& list) {
         if (list.empty() || list.back()->serial_ < b->serial_) {
@@ -155,8 +164,7 @@ void World::SwitchOn(Behaviour* b) {
     ++home.passChanges_;
 }
 
-void World::SwitchOff(Behaviour* b) {
-    b->on_ = false;
+void World::Delist(Behaviour* b) {
     World& home = *b->gameObject()->world_;
     for (auto* list : {&home.updaters_, &home.fixedUpdaters_}) {
         auto at = std::lower_bound(list->begin(), list->end(), b->serial_,
@@ -484,6 +492,7 @@ void World::RunStarts() {
         Behaviour* b = unstarted_[i];
         if (!b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
             b->started_ = true;
+            Enlist(b);
             b->Start();
         }
     }
@@ -524,33 +533,27 @@ void World::RunFixedSteps(double scaledDt) {
     const double step = Time::fixedDeltaTime;
     if (step <= 0) return;
     float frameDelta = Time::deltaTime;
-    bool found = false;
+    const uint64_t emptyBefore = Behaviour::emptyFound_;
     while (fixedTime_ + step <= time_ + kTimeEpsilon) {
         fixedTime_ += step;
         Time::deltaTime = static_cast<float>(step);
-        RunPass(fixedUpdaters_, [&found](Behaviour* b) {
-            if (b->started_ && b->on_ && !b->gameObject()->pendingDestroy_) {
-                b->FixedUpdate();
-                found |= b->noFixedUpdate_;
-            }
+        RunPass(fixedUpdaters_, [](Behaviour* b) {
+            if (!b->gameObject()->pendingDestroy_) b->FixedUpdate();
         });
     }
     Time::deltaTime = frameDelta;
-    if (found) {
+    if (Behaviour::emptyFound_ != emptyBefore) {
         std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
         ++passChanges_;
     }
 }
 
 void World::RunUpdates() {
-    bool found = false;
-    RunPass(updaters_, [&found](Behaviour* b) {
-        if (b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
-            b->Update();
-            found |= b->noUpdate_;
-        }
+    const uint64_t emptyBefore = Behaviour::emptyFound_;
+    RunPass(updaters_, [](Behaviour* b) {
+        if (!b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) b->Update();
     });
-    if (found) {
+    if (Behaviour::emptyFound_ != emptyBefore) {
         std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
         ++passChanges_;
     }

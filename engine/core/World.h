@@ -151,9 +151,11 @@ private:
     void Wake(Behaviour* b);              // Awake (once) and OnEnable if active and enabled
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
-    // Sets on_ and keeps the pass lists of the behaviour's own world in step.
+    // Set on_, and keep the pass lists of the behaviour's own world in step.
     static void SwitchOn(Behaviour* b);
     static void SwitchOff(Behaviour* b);
+    static void Enlist(Behaviour* b);  // on and started: into the pass lists it belongs to
+    static void Delist(Behaviour* b);
     void RunStarts();
     void RunFixedSteps(double scaledDt);
     void RunUpdates();
@@ -178,10 +180,11 @@ private:
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
     std::vector<GameObject*> tagged_;            // of objects_, in its order: those given a tag
     std::vector<Behaviour*> unstarted_;          // registration order, the freed erased per frame
-    // The behaviours that are on and whose Update (FixedUpdate) was not found empty, in registration
-    // order: a pass visits only these, since most behaviours are switched off (pooled, hidden). Kept
-    // as behaviours switch on and off; every change moves passChanges_, so a pass under way finds
-    // its place again. Destruction switches a behaviour off before it is freed, so none here is dead.
+    // The behaviours that are started and on and whose Update (FixedUpdate) was not found empty, in
+    // registration order: a pass visits only these, since most behaviours are switched off (pooled,
+    // hidden). Kept as behaviours start and switch on and off; every change moves passChanges_, so a
+    // pass under way finds its place again. Destruction switches a behaviour off before it is freed,
+    // so none here is dead.
     std::vector<Behaviour*> updaters_, fixedUpdaters_;
     uint64_t passChanges_ = 0;
     uint64_t nextSerial_ = 0;  // behaviours registered so far
