@@ -6,15 +6,6 @@ bool Input::GetKey(KeyCode k) { return held_.contains(k); }
 bool Input::GetKeyDown(KeyCode k) { return down_.contains(k); }
 bool Input::GetKeyUp(KeyCode k) { return up_.contains(k); }
 
-KeyCode Input::MouseKey(int button) {
-    switch (button) {
-        case 0: return KeyCode::Mouse0;
-        case 1: return KeyCode::Mouse1;
-        case 2: return KeyCode::Mouse2;
-        default: return KeyCode::None;
-    }
-}
-
 void Input::QueueKey(KeyCode k, bool down) { pending_.events.push_back({k, down, false, {}}); }
 void Input::QueuePointer(Vector2 position) { pending_.events.push_back({KeyCode::None, false, true, position}); }
 void Input::QueuePointerGone() { pending_.events.push_back({KeyCode::None, false, false, {}, true}); }

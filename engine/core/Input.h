@@ -64,7 +64,14 @@ public:
     static inline std::function<void(FrameInput&)> frameHook;
 
 private:
-    static KeyCode MouseKey(int button);
+    static KeyCode MouseKey(int button) {
+        switch (button) {
+            case 0: return KeyCode::Mouse0;
+            case 1: return KeyCode::Mouse1;
+            case 2: return KeyCode::Mouse2;
+            default: return KeyCode::None;
+        }
+    }
     static inline FrameInput pending_;  // what the host queued for the next frame
     static inline std::set<KeyCode> held_, down_, up_;
 };
