@@ -165,12 +165,15 @@ void World::Enlist(Behaviour* b) {
 }
 
 void World::Delist(Behaviour* b) {
+    if (!b->started_) return;  // never enlisted
     World& home = *b->gameObject()->world_;
-    for (auto* list : {&home.updaters_, &home.fixedUpdaters_}) {
-        auto at = std::lower_bound(list->begin(), list->end(), b->serial_,
+    auto leave = [b](std::vector<Behaviour*>& list) {
+        auto at = std::lower_bound(list.begin(), list.end(), b->serial_,
                                    [](const Behaviour* x, uint64_t s) { return x->serial_ < s; });
-        if (at != list->end() && *at == b) list->erase(at);
-    }
+        if (at != list.end() && *at == b) list.erase(at);
+    };
+    if (!b->noUpdate_) leave(home.updaters_);
+    if (!b->noFixedUpdate_) leave(home.fixedUpdaters_);
     ++home.passChanges_;
 }
 
@@ -504,22 +507,20 @@ void World::RunStarts() {
 
 template <class Visit>
 void World::RunPass(const std::vector<Behaviour*>& live, Visit visit) {
-    const uint64_t madeBefore = nextSerial_ + 1;  // what is made during the pass waits for the next
     // Only a change of the lists moves passChanges_, so the walk holds the list in locals between them.
+    // What is made during the pass has not started, so it is not on the list and waits for the next.
     Behaviour* const* at = live.data();
     size_t count = live.size();
     uint64_t seen = passChanges_;
     for (size_t i = 0; i < count;) {
         Behaviour* b = at[i];
-        const uint64_t serial = b->serial_;
-        if (serial >= madeBefore) break;
         visit(b);
         if (seen != passChanges_) {
             // The list changed under the visit: the pass goes on after this one.
             seen = passChanges_;
             at = live.data();
             count = live.size();
-            i = static_cast<size_t>(std::upper_bound(at, at + count, serial,
+            i = static_cast<size_t>(std::upper_bound(at, at + count, b->serial_,
                                                      [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
                                     at);
             continue;
