@@ -132,48 +132,52 @@ void World::NoteTagged(GameObject* go) {
     tagged_.insert(at, go);
 }
 
-void World::RegisterBehaviour(Behaviour* b) {
-    b->serial_ = ++nextSerial_;
-    unstarted_.push_back(b);
+void World::RegisterBehaviour(Behaviour* b) { b->serial_ = ++nextSerial_; }
+
+// The lists of behaviours run in registration order; what enters one is mostly the newest.
+void World::Enter(std::vector<Behaviour*>& list, Behaviour* b) {
+    if (list.empty() || list.back()->serial_ < b->serial_) {
+        list.push_back(b);
+        return;
+    }
+    auto at = list.begin() + static_cast<std::ptrdiff_t>(Before(list, b->serial_));
+    if (*at != b) list.insert(at, b);
+}
+
+void World::Leave(std::vector<Behaviour*>& list, const Behaviour* b) {
+    auto at = list.begin() + static_cast<std::ptrdiff_t>(Before(list, b->serial_));
+    if (at != list.end() && *at == b) list.erase(at);
+}
+
+size_t World::Before(const std::vector<Behaviour*>& list, uint64_t serial) {
+    return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), serial,
+                                                [](const Behaviour* x, uint64_t s) { return x->serial_ < s; }) -
+                               list.begin());
 }
 
 void World::SwitchOn(Behaviour* b) {
     b->on_ = true;
     if (b->started_) Enlist(b);
+    else Enter(b->gameObject()->world_->unstarted_, b);
 }
 
 void World::SwitchOff(Behaviour* b) {
     b->on_ = false;
-    Delist(b);
+    if (b->started_) Delist(b);
+    else Leave(b->gameObject()->world_->unstarted_, b);
 }
 
-// Both keep the lists in registration order; what is enlisted is mostly the newest.
 void World::Enlist(Behaviour* b) {
     World& home = *b->gameObject()->world_;
-    auto enter = [b](std::vector<Behaviour*>& list) {
-        if (list.empty() || list.back()->serial_ < b->serial_) {
-            list.push_back(b);
-            return;
-        }
-        auto at = std::lower_bound(list.begin(), list.end(), b->serial_,
-                                   [](const Behaviour* x, uint64_t s) { return x->serial_ < s; });
-        if (*at != b) list.insert(at, b);
-    };
-    if (!b->noUpdate_) enter(home.updaters_);
-    if (!b->noFixedUpdate_) enter(home.fixedUpdaters_);
+    if (!b->noUpdate_) Enter(home.updaters_, b);
+    if (!b->noFixedUpdate_) Enter(home.fixedUpdaters_, b);
     ++home.passChanges_;
 }
 
 void World::Delist(Behaviour* b) {
-    if (!b->started_) return;  // never enlisted
     World& home = *b->gameObject()->world_;
-    auto leave = [b](std::vector<Behaviour*>& list) {
-        auto at = std::lower_bound(list.begin(), list.end(), b->serial_,
-                                   [](const Behaviour* x, uint64_t s) { return x->serial_ < s; });
-        if (at != list.end() && *at == b) list.erase(at);
-    };
-    if (!b->noUpdate_) leave(home.updaters_);
-    if (!b->noFixedUpdate_) leave(home.fixedUpdaters_);
+    if (!b->noUpdate_) Leave(home.updaters_, b);
+    if (!b->noFixedUpdate_) Leave(home.fixedUpdaters_, b);
     ++home.passChanges_;
 }
 
@@ -186,7 +190,6 @@ void World::Wake(Behaviour* b) {
     }
     if (b->enabled_ && !b->on_ && go->activeInHierarchy()) {
         SwitchOn(b);
-        if (!b->started_) startPending_ = true;
         b->OnEnable();
     }
 }
@@ -252,7 +255,6 @@ void World::DestroyTree(GameObject* go) {
             StopRoutinesOf(b);
             CancelDelayedCalls(b, nullptr);
             if (b->awoken_) b->OnDestroy();
-            behaviourDied_ = true;
         }
     }
     for (auto& c : go->components_) c->life_->object = nullptr;
@@ -274,7 +276,6 @@ void World::DestroyNow(Object* target) {
         StopRoutinesOf(b);
         CancelDelayedCalls(b, nullptr);
         if (b->awoken_) b->OnDestroy();
-        behaviourDied_ = true;
     }
     c->life_->object = nullptr;
     lostComponent_.push_back(c->gameObject());
@@ -303,9 +304,7 @@ void World::FinishDestruction() {
     // Everything whose life ended is now unreachable through refs; unlink and free it. Only the
     // lists something left are walked.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
-    // The pass lists hold none of them: each was switched off on its way.
-    if (behaviourDied_) std::erase_if(unstarted_, [&](Behaviour* b) { return dead(b); });
-    behaviourDied_ = false;
+    // The lists of behaviours hold none of them: each was switched off on its way.
     for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
         if (!dead(go) && std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); }))
             go->ComponentsChanged();
@@ -486,23 +485,21 @@ void World::Compact() {
 // ---------------------------------------------------------------- the frame
 
 void World::RunStarts() {
-    // Behaviours that have never been on (an inactive template, a pooled object) wait in the list
-    // without costing a frame anything.
-    if (!startPending_) return;
-    startPending_ = false;
-    const size_t n = unstarted_.size();  // what a Start makes starts in the next frame
-    for (size_t i = 0; i < n; ++i) {
+    const uint64_t madeBefore = nextSerial_ + 1;  // what a Start makes starts in the next frame
+    for (size_t i = 0; i < unstarted_.size();) {
         Behaviour* b = unstarted_[i];
-        if (!b->started_ && b->on_ && !b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) {
-            b->started_ = true;
-            Enlist(b);
-            b->Start();
+        if (b->serial_ >= madeBefore) break;
+        if (b->pendingDestroy_ || b->gameObject()->pendingDestroy_) {
+            ++i;
+            continue;
         }
+        unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(i));
+        b->started_ = true;
+        Enlist(b);
+        b->Start();
+        // A Start may switch others on or off: go on after this one, where it stood.
+        i = Before(unstarted_, b->serial_);
     }
-    std::erase_if(unstarted_, [this](const Behaviour* b) {
-        if (!b->started_ && b->on_) startPending_ = true;  // made by a Start, or its object dying
-        return b->started_;
-    });
 }
 
 template <class Visit>
@@ -520,9 +517,7 @@ void World::RunPass(const std::vector<Behaviour*>& live, Visit visit) {
             seen = passChanges_;
             at = live.data();
             count = live.size();
-            i = static_cast<size_t>(std::upper_bound(at, at + count, b->serial_,
-                                                     [](uint64_t s, const Behaviour* x) { return s < x->serial_; }) -
-                                    at);
+            i = Before(live, b->serial_ + 1);
             continue;
         }
         ++i;

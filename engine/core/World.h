@@ -151,11 +151,16 @@ private:
     void Wake(Behaviour* b);              // Awake (once) and OnEnable if active and enabled
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
-    // Set on_, and keep the pass lists of the behaviour's own world in step.
+    // Set on_, and keep the lists of the behaviour's own world in step.
     static void SwitchOn(Behaviour* b);
     static void SwitchOff(Behaviour* b);
     static void Enlist(Behaviour* b);  // on and started: into the pass lists it belongs to
     static void Delist(Behaviour* b);
+    // A list in registration order: b put in its place (once), b taken out, and the index of the
+    // first behaviour registered at or after `serial`.
+    static void Enter(std::vector<Behaviour*>& list, Behaviour* b);
+    static void Leave(std::vector<Behaviour*>& list, const Behaviour* b);
+    static size_t Before(const std::vector<Behaviour*>& list, uint64_t serial);
     void RunStarts();
     void RunFixedSteps(double scaledDt);
     void RunUpdates();
@@ -179,7 +184,9 @@ private:
 
     std::vector<GameObject*> objects_;           // owned; creation order; nulls compacted per frame
     std::vector<GameObject*> tagged_;            // of objects_, in its order: those given a tag
-    std::vector<Behaviour*> unstarted_;          // registration order, the freed erased per frame
+    // The behaviours that are on and have not started, in registration order: RunStarts' work.
+    // Behaviours never on (an inactive template, a pooled object) cost a frame nothing.
+    std::vector<Behaviour*> unstarted_;
     // The behaviours that are started and on and whose Update (FixedUpdate) was not found empty, in
     // registration order: a pass visits only these, since most behaviours are switched off (pooled,
     // hidden). Kept as behaviours start and switch on and off; every change moves passChanges_, so a
@@ -192,7 +199,6 @@ private:
     // it: one switched on further along is visited, one switched off is not, one made during the
     // pass waits for the next.
     template <class Visit> void RunPass(const std::vector<Behaviour*>& live, Visit visit);
-    bool startPending_ = false;  // some unstarted behaviour is on: RunStarts has work
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -220,7 +226,7 @@ private:
     bool hasPendingScene_ = false;
     bool inDestruction_ = false;
     // What this frame's destruction left for FinishDestruction to unlink.
-    bool objectDied_ = false, behaviourDied_ = false;
+    bool objectDied_ = false;
     std::vector<GameObject*> lostComponent_;  // objects that lost a component destroyed alone
 };
 

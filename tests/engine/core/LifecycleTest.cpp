@@ -40,6 +40,15 @@ protected:
     }
 };
 
+// Only starts, and does what it is given then.
+class StartHook : public Behaviour {
+public:
+    std::function<void()> onStart;
+
+protected:
+    void Start() override { onStart(); }
+};
+
 Recorder* Make(const std::string& id, Transform* parent = nullptr) {
     auto* go = GameObject::Create(id, parent);
     return go->AddComponent<Recorder>();
@@ -130,6 +139,28 @@ TEST_F(Lifecycle, SwitchingOffAndOnAgainKeepsOneUpdateAFrameInItsPlace) {
     w.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "switch.Update", "late.Update",
                                               "early.Update", "switch.Update", "late.Update"}));
+}
+
+// A Start that switches others on or makes one: one further along starts in the same frame, one
+// earlier and the new one in the next.
+TEST_F(Lifecycle, WhatAStartSwitchesOnOrMakesStartsWhereTheFrameHasGotTo) {
+    Recorder* early = Make("early");
+    early->SetEnabled(false);
+    auto* starter = GameObject::Create("starter")->AddComponent<StartHook>();
+    Recorder* late = Make("late");
+    late->SetEnabled(false);
+    starter->onStart = [&] {
+        early->SetEnabled(true);
+        late->SetEnabled(true);
+        Make("made");
+    };
+    calls.clear();
+    w.Step();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.OnEnable", "late.OnEnable", "made.Awake", "made.OnEnable",
+                                              "late.Start", "late.Update",
+                                              "early.Start", "made.Start", "early.Update", "late.Update",
+                                              "made.Update"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectIsWokenOnFirstActivation) {
