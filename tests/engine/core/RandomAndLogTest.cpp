@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -56,4 +58,27 @@ TEST(DebugTest, PositionalFormattingAndSinks) {
     EXPECT_EQ(w.log()[1].text, "plain {braces} stay when there are no arguments");
     EXPECT_EQ(w.log()[2].text, "{0} {1}");
     EXPECT_EQ(w.Errors().size(), 1u);
+}
+
+// A sink may add and remove sinks while it is told: the message still goes to every sink there was
+// when it was written, the next one to the sinks as they are then.
+TEST(DebugTest, ASinkChangingTheSinksWhileToldMissesNothing) {
+    std::vector<std::string> heard;
+    std::vector<int> ids;
+    int changer = 0;
+    ids.push_back(Debug::AddSink([&](LogType, const std::string& m) { heard.push_back("before " + m); }));
+    changer = Debug::AddSink([&](LogType, const std::string& m) {
+        heard.push_back("changer " + m);
+        Debug::RemoveSink(changer);
+        for (int i = 0; i < 8; ++i)  // enough to move a list that grew in place
+            ids.push_back(Debug::AddSink([&heard, i](LogType, const std::string& m2) {
+                if (i == 0) heard.push_back("added " + m2);
+            }));
+    });
+    ids.push_back(Debug::AddSink([&](LogType, const std::string& m) { heard.push_back("after " + m); }));
+    Debug::Log("one");
+    Debug::Log("two");
+    EXPECT_EQ(heard, (std::vector<std::string>{"before one", "changer one", "after one", "before two", "after two",
+                                               "added two"}));
+    for (int id : ids) Debug::RemoveSink(id);
 }
