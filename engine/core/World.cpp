@@ -175,6 +175,7 @@ void World::Enlist(Behaviour* b) {
 }
 
 void World::Delist(Behaviour* b) {
+    // One found empty and still on its list leaves it in DropEmpty, before anything is freed.
     World& home = *b->gameObject()->world_;
     if (!b->noUpdate_) Leave(home.updaters_, b);
     if (!b->noFixedUpdate_) Leave(home.fixedUpdaters_, b);
@@ -304,7 +305,9 @@ void World::FinishDestruction() {
     // Everything whose life ended is now unreachable through refs; unlink and free it. Only the
     // lists something left are walked.
     auto dead = [](const Object* o) { return o->life_->object == nullptr; };
-    // The lists of behaviours hold none of them: each was switched off on its way.
+    // The lists of behaviours hold none of them: each was switched off on its way, and one that
+    // stayed on a list it was found empty for goes now.
+    DropEmpty();
     for (GameObject* go : lostComponent_)  // a component destroyed alone, its object alive
         if (!dead(go) && std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return dead(c.get()); }))
             go->ComponentsChanged();
@@ -529,7 +532,6 @@ void World::RunFixedSteps(double scaledDt) {
     const double step = Time::fixedDeltaTime;
     if (step <= 0) return;
     float frameDelta = Time::deltaTime;
-    const uint64_t emptyBefore = Behaviour::emptyFound_;
     while (fixedTime_ + step <= time_ + kTimeEpsilon) {
         fixedTime_ += step;
         Time::deltaTime = static_cast<float>(step);
@@ -538,21 +540,22 @@ void World::RunFixedSteps(double scaledDt) {
         });
     }
     Time::deltaTime = frameDelta;
-    if (Behaviour::emptyFound_ != emptyBefore) {
-        std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
-        ++passChanges_;
-    }
+    DropEmpty();
 }
 
 void World::RunUpdates() {
-    const uint64_t emptyBefore = Behaviour::emptyFound_;
     RunPass(updaters_, [](Behaviour* b) {
         if (!b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) b->Update();
     });
-    if (Behaviour::emptyFound_ != emptyBefore) {
-        std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
-        ++passChanges_;
-    }
+    DropEmpty();
+}
+
+void World::DropEmpty() {
+    if (Behaviour::emptyFound_ == emptyDropped_) return;
+    emptyDropped_ = Behaviour::emptyFound_;
+    std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
+    std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });
+    ++passChanges_;
 }
 
 void World::ApplySceneLoad() {

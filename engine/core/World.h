@@ -164,6 +164,9 @@ private:
     void RunStarts();
     void RunFixedSteps(double scaledDt);
     void RunUpdates();
+    // Takes the behaviours found empty off the lists they were found empty for: after each pass,
+    // and before anything is freed.
+    void DropEmpty();
     void RunRoutines();
     void RunDelayedCalls();
     void RunTask(detail::RoutineTask& task);
@@ -194,6 +197,7 @@ private:
     // so none here is dead.
     std::vector<Behaviour*> updaters_, fixedUpdaters_;
     uint64_t passChanges_ = 0;
+    uint64_t emptyDropped_ = 0;  // Behaviour::emptyFound_ as DropEmpty last saw it
     uint64_t nextSerial_ = 0;  // behaviours registered so far
     // Calls visit(b) for each behaviour of `live` in order, as a walk of every behaviour would reach
     // it: one switched on further along is visited, one switched off is not, one made during the
