@@ -163,6 +163,29 @@ TEST_F(Lifecycle, WhatAStartSwitchesOnOrMakesStartsWhereTheFrameHasGotTo) {
                                               "made.Update"}));
 }
 
+// The base's empty Update asked for outside a frame's pass still takes the behaviour off the update
+// list before it is freed (the sanitizer build sees a list left pointing at it).
+namespace {
+class AsksBaseUpdate : public Behaviour {
+protected:
+    void Start() override {
+        Behaviour::Update();
+        Destroy(this);
+    }
+    void Update() override { calls.push_back("asks.Update"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ABehaviourFoundEmptyAndFreedLeavesNoListPointingAtIt) {
+    GameObject::Create("asks")->AddComponent<AsksBaseUpdate>();
+    Make("r");
+    w.Step();
+    calls.clear();
+    w.Step();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Update", "r.Update"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectIsWokenOnFirstActivation) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
