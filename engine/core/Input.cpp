@@ -44,7 +44,7 @@ void Input::Reset() {
     down_.clear();
     up_.clear();
     mousePosition = {};
-    pointerPresent = true;
+    pointerPresent = false;
     mouseScrollDelta = {};
     inputString.clear();
 }

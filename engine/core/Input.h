@@ -44,9 +44,10 @@ public:
     static bool GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
     static bool GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
     static inline Vector3 mousePosition;  // canvas pixels, origin bottom-left
-    // False once a touch has lifted (a finger is no pointer that rests anywhere), until the pointer
-    // moves again: nothing is hovered meanwhile.
-    static inline bool pointerPresent = true;
+    // False until the pointer first shows itself (a move, or a touch), and once a touch has lifted (a
+    // finger is no pointer that rests anywhere), until the pointer moves again: nothing is hovered
+    // meanwhile, and mousePosition is only where it was last.
+    static inline bool pointerPresent = false;
     static inline Vector2 mouseScrollDelta;  // wheel notches this frame; y > 0 when turned away from the user
     static inline std::string inputString;   // text typed this frame (UTF-8)
 

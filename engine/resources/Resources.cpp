@@ -328,6 +328,7 @@ void EnsurePump() {
 
 void Resources::SetRoot(fs::path root) {
     Store& s = TheStore();
+    if (root == s.root) return;  // the same files: what was read from them holds
     s.root = std::move(root);
     s.canonicalRoot.clear();
     ClearCache();

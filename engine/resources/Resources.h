@@ -31,6 +31,8 @@ struct ResourceRequest {
 
 class Resources {
 public:
+    // Where assets are read from. Another root forgets every asset read; the root already set keeps
+    // them (a fresh fight or run on the same files reads nothing again).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& root();
 
