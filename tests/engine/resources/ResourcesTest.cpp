@@ -107,6 +107,14 @@ TEST(ResourcesKinds, CacheHoldsUntilClearedOrRootChanges) {
     EXPECT_EQ(Resources::Load<engine::TextAsset>("note"), first);
     Resources::ClearCache();
     EXPECT_EQ(Resources::Load<engine::TextAsset>("note")->text, "two");
+    // Setting the root it has forgets nothing; another root, and back, reads afresh.
+    auto second = Resources::Load<engine::TextAsset>("note");
+    root.Write("note.txt", "three");
+    Resources::SetRoot(root.dir());
+    EXPECT_EQ(Resources::Load<engine::TextAsset>("note"), second);
+    Resources::SetRoot(root.dir() / "elsewhere");
+    Resources::SetRoot(root.dir());
+    EXPECT_EQ(Resources::Load<engine::TextAsset>("note")->text, "three");
 }
 
 TEST(ResourcesKinds, FontAliasWithNoInstalledFileWarnsAndLoads) {

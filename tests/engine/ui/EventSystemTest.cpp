@@ -118,6 +118,16 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHoveredChain) {
     }
 }
 
+// Before the first move or touch there is no pointer: what covers the corner where the position
+// starts is not hovered however long the world runs, and is once the pointer comes there.
+TEST_F(EventSystemTest, NothingIsHoveredBeforeThePointerFirstShowsItself) {
+    Record(Box("Corner", {0, 0}, {200, 200}));
+    w.Play(1.0);  // past several refreshes of a still pointer
+    EXPECT_EQ(TakeLog(), Strings{});
+    MoveTo({0, 0});
+    EXPECT_EQ(TakeLog(), Strings{"Corner:Enter"});
+}
+
 TEST_F(EventSystemTest, HoveredObjectThatGoesInactiveIsLeftWithoutAnEvent) {
     auto* panel = Box("P", {0, 0}, {600, 300});
     auto* a = Box("A", panel, {0, 0}, {200, 200});
