@@ -1,7 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Time.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -73,13 +72,10 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const { return ContentBounds(View
 ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     RectTransform* c = content.get();
     if (!viewRect() || !c) return {};
-    // Made in place; braced members are made in order, so the walk has filled rect when it is copied.
     Rect rect;
-    const Measure now{c->localToWorldMatrix(rect), view.toView, rect, view.bounds.size(), c->pivot};
-    static_assert(sizeof(Measure) == sizeof(float) * 40, "compared as bytes: no padding");
-    if (hasMeasured_ && std::memcmp(&now, &measured_, sizeof now) == 0) return measuredBounds_;
+    const Matrix4x4 world = c->localToWorldMatrix(rect);
     Vector3 corners[4];
-    RectTransform::CornersOf(now.world, now.rect, corners);
+    RectTransform::CornersOf(world, rect, corners);
     Bounds b;
     for (int i = 0; i < 4; ++i) {
         Vector2 p(view.toView.MultiplyPoint(corners[i]));
@@ -89,15 +85,12 @@ ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     }
     // Content smaller than the view rests where its pivot says: pivot 0 at the low edge, 1 at the high.
     for (int axis = 0; axis < 2; ++axis) {
-        float excess = Axis(now.viewSize, axis) - Axis(b.size(), axis);
+        float excess = Axis(view.bounds.size(), axis) - Axis(b.size(), axis);
         if (excess <= 0) continue;
         float pivot = Axis(c->pivot, axis);
         Axis(b.min, axis) -= excess * pivot;
         Axis(b.max, axis) += excess * (1 - pivot);
     }
-    measured_ = now;
-    measuredBounds_ = b;
-    hasMeasured_ = true;
     return b;
 }
 

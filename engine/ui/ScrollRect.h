@@ -90,16 +90,6 @@ private:
     Vector2 prevPosition_;
     Bounds prevContentBounds_;
     bool hasPrev_ = false;
-    // The content's bounds as last measured, with everything they were measured from, bit for bit: the
-    // view asks for them every frame, and most frames nothing moved.
-    struct Measure {
-        Matrix4x4 world, toView;
-        Rect rect;
-        Vector2 viewSize, pivot;
-    };
-    mutable Measure measured_{};
-    mutable Bounds measuredBounds_;
-    mutable bool hasMeasured_ = false;
     // Update's last view and bounds, with the content's placement stamp then: while the stamp holds,
     // no level from the content up has moved, the viewport among them, so both hold too.
     struct Resting {
