@@ -45,7 +45,10 @@ void BuffLayOut::UpdateUI() {
     Entity* target = entity.get();
     if (!target) return;
     // What was seen holds no level at 0 or below, so a combatant that reads the same has none to drop.
-    if (!SameAsSeen(*target)) Converge(*target);
+    // Most refreshes find the same combatant under the same stamp with no round stack to ask: that
+    // reads as seen without a call.
+    const bool plainlySame = seenOf_.get() == target && target->buffDic.stamp() == seenStamp_ && seenRounds_.empty();
+    if (!plainlySame && !SameAsSeen(*target)) Converge(*target);
     LayOut();
 }
 
@@ -70,20 +73,20 @@ void BuffLayOut::Converge(Entity& target) {
     }
     // Each stack is shown and what it read is kept for the refreshes to come.
     seen_.clear();
+    seenRounds_.clear();
     for (const auto& [name, level] : target.buffDic) {
-        Seen& seen = seen_.emplace_back();
-        seen.name = name;
-        seen.level = level;
+        seen_.push_back({name, level});
         const auto category = E_Type_Buff::TryGetBuffCategory(name);
         if (!category) continue;  // names outside the stack rules never reach a combatant
         if (*category == BuffCategory::ValueLevel) {
             ShowLevelStack(name, level);
             continue;
         }
-        seen.roundStack = true;
+        SeenRound& round = seenRounds_.emplace_back();
+        round.at = seen_.size() - 1;
         if (BaseBuff* behaviour = ShowRoundStack(target, name)) {
-            seen.behaviour = behaviour;
-            seen.count = behaviour->shownCount();
+            round.behaviour = behaviour;
+            round.count = behaviour->shownCount();
         }
     }
     seenOf_ = &target;
@@ -106,11 +109,10 @@ bool BuffLayOut::SameAsSeen(const Entity& target) {
         }
         seenStamp_ = stamp;
     }
-    for (const Seen& s : seen_) {
-        if (!s.roundStack) continue;
-        if (BaseBuff* behaviour = s.behaviour.get()) {
-            if (behaviour->IsPendingDestroy() || behaviour->shownCount() != s.count) return false;
-        } else if (target.FindBuffBehaviour(s.name)) {
+    for (const SeenRound& r : seenRounds_) {
+        if (BaseBuff* behaviour = r.behaviour.get()) {
+            if (behaviour->IsPendingDestroy() || behaviour->shownCount() != r.count) return false;
+        } else if (target.FindBuffBehaviour(seen_[r.at].name)) {
             return false;
         }
     }
@@ -193,12 +195,18 @@ void BuffLayOut::DestroyLastIcon(const std::string& name) {
 }
 
 void BuffLayOut::LayOut() {
-    // An icon destroyed by someone else leaves the row instead of holding a gap.
-    if (std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; })) labelled_ = false;
     const int perRow = std::max(1, rowMaxNum);
     int col = 0, row = 0;
     for (const engine::Ref<engine::RectTransform>& icon : buffes) {
         engine::RectTransform* rect = icon.get();
+        if (!rect) {
+            // An icon destroyed by someone else leaves the row instead of holding a gap. The row is laid
+            // and labelled again from its start: what was written before the gap is written the same.
+            std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; });
+            labelled_ = false;
+            LayOut();
+            return;
+        }
         rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(col),
                                   startPos.y - rowSpace * static_cast<float>(row)};
         rect->localZ = 0;

@@ -67,11 +67,15 @@ private:
     struct Seen {
         std::string name;
         int level = 0;
-        bool roundStack = false;
-        engine::Ref<BaseBuff> behaviour;  // a round stack's behaviour as the converge found it, if any
+    };
+    std::vector<Seen> seen_;  // in the combatant's order
+    // The round stacks among them, in the same order, so a refresh checks only those.
+    struct SeenRound {
+        size_t at = 0;                    // its place in seen_
+        engine::Ref<BaseBuff> behaviour;  // its behaviour as the converge found it, if any
         int count = 0;                    // its shown count then
     };
-    std::vector<Seen> seen_;      // in the combatant's order
+    std::vector<SeenRound> seenRounds_;
     // The combatant they were read off; none before the first converge and after a count by hand.
     engine::Ref<Entity> seenOf_;
     std::uint64_t seenStamp_ = 0;  // the stamp of its table when its names and levels last read as seen_

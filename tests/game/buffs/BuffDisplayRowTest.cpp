@@ -328,3 +328,28 @@ TEST_F(BuffDisplayRow, ARowHandedAnotherCombatantShowsItsNumbers) {
     ASSERT_EQ(Icons(*row).size(), 1u);
     EXPECT_EQ(Icons(*row)[0].text, "x5");
 }
+
+// An icon destroyed by someone else leaves the row: the icons after it close up, and every label,
+// those before the gap too, reads its count again.
+TEST_F(BuffDisplayRow, AnIconDestroyedElsewhereLeavesAGaplessRow) {
+    Entity* e = MakeMonster();
+    e->AddOrIncreaseBuff("buff_moon", 2);
+    e->AddOrIncreaseBuff("buff_power", 3);
+    e->AddOrIncreaseBuff("buff_shield", 4);
+    BuffLayOut* row = MakeRow(e);
+    Refresh();
+    ASSERT_EQ(Icons(*row).size(), 3u);
+    row->buffes[0]->gameObject()->GetComponent<BuffUI>()->text->text = "?";
+    engine::Destroy(row->buffes[1]->gameObject());
+    w.Step(1);
+    Refresh();
+    const std::vector<Icon> icons = Icons(*row);
+    ASSERT_EQ(row->buffes.size(), 2u);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0].name, "buff_moon");
+    EXPECT_EQ(icons[0].pos, engine::Vector2(0, 0));
+    EXPECT_EQ(icons[0].text, "x2");
+    EXPECT_EQ(icons[1].name, "buff_shield");
+    EXPECT_EQ(icons[1].pos, engine::Vector2(200, 0));
+    EXPECT_EQ(icons[1].text, "x4");
+}
