@@ -1,5 +1,6 @@
 #include "game/battle/AdaptiveCardBridgeLayout.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -151,14 +152,20 @@ void AdaptiveCardBridgeLayout::PlaceAlongArch(const ArchKey& key) {
     archKey_ = key;
     const int n = key.cardCount;
     const float halfWidth = key.width / 2;
+    const std::uint32_t angleBits = std::bit_cast<std::uint32_t>(key.rotateAngle);
+    const bool turnsHold = n == turnsCount_ && angleBits == turnsAngleBits_;
     archPlaces_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         // Offset by n / 2 rather than (n - 1) / 2: the row sits half a spacing left of the centre.
         const float x = key.spacing * (static_cast<float>(i) - static_cast<float>(n) / 2);
         const float u = halfWidth != 0 ? x / halfWidth : 0;
         const float y = key.height * (1 - u * u) - CalculateDroopEffect(u);
-        archPlaces_[static_cast<size_t>(i)] = {{x, y}, engine::Quaternion::Euler({0, 0, -CalculateCardRotation(i, n)})};
+        ArchPlace& place = archPlaces_[static_cast<size_t>(i)];
+        place.at = {x, y};
+        if (!turnsHold) place.turn = engine::Quaternion::Euler({0, 0, -CalculateCardRotation(i, n)});
     }
+    turnsCount_ = n;
+    turnsAngleBits_ = angleBits;
 }
 
 float AdaptiveCardBridgeLayout::CalculateBridgeWidth(int cardCount) const {

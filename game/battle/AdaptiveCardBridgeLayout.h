@@ -3,6 +3,7 @@
 // height grow with the number of cards, fanned by rotation, the ends drooping below the curve. When a
 // hand is dealt the spacing widens from its minimum to its maximum over one second, so the hand
 // visibly spreads. It also deals the counter-attack card "B_029_1" into the hand.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -84,4 +85,9 @@ private:
     std::vector<BaseCard*> available_;
     ArchKey archKey_;
     std::vector<ArchPlace> archPlaces_;
+    // The fan's turns depend on the number of cards and the angle alone, not on the spacing a spread
+    // widens each step: they are worked out again only when one of those two changes (the angle
+    // compared bit for bit).
+    int turnsCount_ = 0;
+    std::uint32_t turnsAngleBits_ = 0;
 };
