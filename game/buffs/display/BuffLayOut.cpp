@@ -199,14 +199,7 @@ void BuffLayOut::LayOut() {
     int col = 0, row = 0;
     for (const engine::Ref<engine::RectTransform>& icon : buffes) {
         engine::RectTransform* rect = icon.get();
-        if (!rect) {
-            // An icon destroyed by someone else leaves the row instead of holding a gap. The row is laid
-            // and labelled again from its start: what was written before the gap is written the same.
-            std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; });
-            labelled_ = false;
-            LayOut();
-            return;
-        }
+        if (!rect) return LayOutClosingGaps();
         rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(col),
                                   startPos.y - rowSpace * static_cast<float>(row)};
         rect->localZ = 0;
@@ -218,6 +211,14 @@ void BuffLayOut::LayOut() {
         if (!labelled_) Label(*rect);  // else the counts and icons are as the labels were last written
     }
     labelled_ = true;
+}
+
+void BuffLayOut::LayOutClosingGaps() {
+    // An icon destroyed by someone else leaves the row instead of holding a gap. The row is laid and
+    // labelled again from its start: what was written before the gap is written the same.
+    std::erase_if(buffes, [](const engine::Ref<engine::RectTransform>& r) { return r == nullptr; });
+    labelled_ = false;
+    LayOut();
 }
 
 void BuffLayOut::Label(engine::RectTransform& icon) {

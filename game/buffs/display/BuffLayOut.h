@@ -58,6 +58,7 @@ private:
     engine::RectTransform* CreateIcon(const std::string& name, const std::string& spritePath);
     void DestroyLastIcon(const std::string& name);
     void LayOut();
+    void LayOutClosingGaps();
     // The icon's label reads its name's count.
     void Label(engine::RectTransform& icon);
     // Whether the combatant's buffs read as the last converge read them (the stamp they were last
