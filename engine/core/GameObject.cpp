@@ -33,6 +33,8 @@ void GameObject::RefreshActive(bool wakeBehaviours) {
     std::vector<std::pair<GameObject*, bool>> changed;
     CollectActiveChanges(changed);
     World& world = World::Current();
+    // A subtree changes one way: the first change tells whether it was shown.
+    if (!changed.empty() && changed.front().second) world.RunHooks(FramePhase::Shown);
     if (!wakeBehaviours || world.building()) return;
     for (auto [go, now] : changed) {
         if (go->activeInHierarchy_ != now) continue;  // an earlier call here changed it back and dealt with it

@@ -46,7 +46,9 @@ struct DelayedCall {
 };
 }  // namespace detail
 
-enum class FramePhase { Input, Late, Draw };
+// Shown is no phase of the frame: its hooks run whenever objects have just become active in the
+// hierarchy, before any of their behaviours hears of it.
+enum class FramePhase { Input, Late, Draw, Shown };
 
 class World {
 public:
@@ -214,7 +216,7 @@ private:
         bool running = false;  // a frame stepped inside the hook does not call it again
     };
     // One list a phase, each hook on its own, so a hook that adds hooks does not move the one running.
-    std::array<std::vector<std::unique_ptr<Hook>>, 3> hooks_;  // by FramePhase
+    std::array<std::vector<std::unique_ptr<Hook>>, 4> hooks_;  // by FramePhase
     bool hookRemoved_ = false;                    // one was marked while the hooks ran
 
     int building_ = 0;

@@ -72,6 +72,12 @@ public:
     Self& SetId(std::string id);
     // What Kill(target) and IsTweening(target) look for; shortcuts set it to the object they act on.
     Self& SetTarget(Object* target);
+    // For a value nobody reads while its object is hidden: while the target's object is inactive in
+    // the hierarchy the tween's time runs on but the target keeps what it was last set to; the moment
+    // the object is shown again, before any of its behaviours hears of it, the value is put where the
+    // tween's time says, as the frames in between would have left it (so too when the tween is killed
+    // or its settings change). Single tweens without OnUpdate only; a sequence never holds.
+    Self& HoldWhileHidden(bool hold = true);
 
     Self& OnStart(std::function<void()> fn);      // once, when the delay is over
     Self& OnUpdate(std::function<void()> fn);     // after every update that moved it

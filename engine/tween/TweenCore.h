@@ -49,6 +49,7 @@ struct TweenCore {
     Ease ease = Ease::OutQuad;
     bool unscaled = false;
     bool relative = false;
+    bool holdWhileHidden = false;
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
     // --- state ---
@@ -56,6 +57,7 @@ struct TweenCore {
     bool playing = true;
     bool initialised = false;   // start value read (delay over)
     bool completeFired = false; // inside a sequence: completed in this run of the timeline
+    bool held = false;          // its target, hidden, shows an earlier frame's value than `elapsed` says
     double elapsed = 0;         // at top level: seconds run, delay included
     double lastTotal = -1;      // inside a sequence: the time last applied, delay included
     TweenCore* parent = nullptr;
@@ -85,6 +87,8 @@ inline std::uint64_t droppedFromLists = 0;
 // Puts the tween at `total` seconds (delay included) and applies what that means: the start value
 // read on the way past the delay, the value at that point of its loop, a sequence's children swept.
 void Goto(TweenCore& c, double total);
+// A held tween's target put where the tween's time says, as the updates it held would have left it.
+void Settle(TweenCore& c);
 // Ends the tween and everything inside it; with callbacks, OnKill runs (inner tweens first).
 void KillCore(TweenCore& c, bool callbacks);
 // Jumps to the end (the end of the current loop when endless), runs OnComplete and kills.
@@ -102,6 +106,8 @@ public:
     std::shared_ptr<TweenCore> Add(std::unique_ptr<TweenPlugin> plugin, float duration, Object* target);
     std::shared_ptr<TweenCore> AddSequence();
     void Update();
+    // Settles the held tweens whose targets show again.
+    void SettleShown();
     void Clear();
 
     std::vector<std::shared_ptr<TweenCore>>& tweens() { return tweens_; }

@@ -149,14 +149,29 @@ struct LoopPos {
     ApplyAt(c, at.loop, at.pos);
 }
 
+// The target is a component whose object is inactive in the hierarchy.
+bool TargetHidden(const TweenCore& c) {
+    Object* t = c.target.get();
+    Component* comp = t ? t->asComponent() : nullptr;
+    return comp && !comp->gameObject()->activeInHierarchy();
+}
+
 }  // namespace
 
 void Goto(TweenCore& c, double total) {
     if (c.active && !c.targetLost()) GotoLive(c, total);
 }
 
+void Settle(TweenCore& c) {
+    if (!c.held) return;
+    c.held = false;
+    // `elapsed` is where the last update left it, so this is the write that update held back.
+    if (c.active && !c.targetLost()) GotoLive(c, c.elapsed);
+}
+
 void KillCore(TweenCore& c, bool callbacks) {
     if (!c.active) return;
+    Settle(c);
     c.active = false;
     ++droppedFromLists;
     for (auto& item : c.items)
@@ -166,6 +181,7 @@ void KillCore(TweenCore& c, bool callbacks) {
 
 void CompleteCore(TweenCore& c) {
     if (!c.active) return;
+    c.held = false;  // it is put at its end below
     if (c.targetLost()) {
         KillCore(c, false);
         return;
@@ -185,6 +201,7 @@ void CompleteCore(TweenCore& c) {
 
 void RestartCore(TweenCore& c) {
     if (!c.active || c.parent) return;
+    c.held = false;  // put back at its start below
     if (c.initialised && !c.targetLost()) {
         if (c.isSequence) {
             SeqRewind(c);
@@ -229,6 +246,7 @@ TweenManager* TweenManager::ForCurrentWorld() {
     }
     auto manager = std::make_shared<TweenManager>();
     w->AddFrameHook(FramePhase::Late, [manager] { manager->Update(); });
+    w->AddFrameHook(FramePhase::Shown, [manager] { manager->SettleShown(); });
     Registry().push_back({w, manager});
     return manager.get();
 }
@@ -271,6 +289,12 @@ void TweenManager::Update() {
         const double end = c->End();
         const bool done = c->elapsed + kEndEpsilon >= end;
         if (done) c->elapsed = end;
+        // A hidden target is left as it is; showing it, a kill or a change of settings settles it.
+        if (c->holdWhileHidden && !done && c->initialised && !c->isSequence && !c->onUpdate && TargetHidden(*c)) {
+            c->held = true;
+            continue;
+        }
+        c->held = false;
         GotoLive(*c, c->elapsed);
         if (!c->active) continue;
         if (c->initialised) Fire(c->onUpdate);
@@ -281,6 +305,12 @@ void TweenManager::Update() {
     }
     updating_ = false;
     Compact();
+}
+
+void TweenManager::SettleShown() {
+    // Nothing here makes or drops tweens: the setters only write values.
+    for (const auto& c : tweens_)
+        if (c->held && !TargetHidden(*c)) Settle(*c);
 }
 
 void TweenManager::Compact() {
@@ -308,19 +338,26 @@ std::shared_ptr<TweenCore> BasicTween<Self>::Live() const {
 
 template <class Self>
 Self& BasicTween<Self>::SetEase(Ease ease) {
-    if (auto c = Live()) c->ease = ease;
+    if (auto c = Live()) {
+        detail::Settle(*c);
+        c->ease = ease;
+    }
     return self();
 }
 
 template <class Self>
 Self& BasicTween<Self>::SetDelay(float seconds) {
-    if (auto c = Live()) c->delay = std::max(0.f, seconds);
+    if (auto c = Live()) {
+        detail::Settle(*c);
+        c->delay = std::max(0.f, seconds);
+    }
     return self();
 }
 
 template <class Self>
 Self& BasicTween<Self>::SetLoops(int loops, LoopType type) {
     if (auto c = Live()) {
+        detail::Settle(*c);
         c->loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
         c->loopType = type;
     }
@@ -354,8 +391,18 @@ Self& BasicTween<Self>::SetId(std::string id) {
 template <class Self>
 Self& BasicTween<Self>::SetTarget(Object* target) {
     if (auto c = Live()) {
+        detail::Settle(*c);
         c->target = Ref<Object>(target);
         c->hasTarget = target != nullptr;
+    }
+    return self();
+}
+
+template <class Self>
+Self& BasicTween<Self>::HoldWhileHidden(bool hold) {
+    if (auto c = Live()) {
+        if (!hold) detail::Settle(*c);
+        c->holdWhileHidden = hold;
     }
     return self();
 }

@@ -15,10 +15,20 @@ void LoopEffect::StartLoop() {
     if (!targetImage) targetImage = GetComponentInChildren<engine::Image>(true);
     if (!targetTransform) targetTransform = transform()->Find("Image");
     if (isPulsing()) return;
+    // While a room's view covers the map its pulses hold: nothing reads a hidden room's picture (the
+    // drawing, the pointer and the bot pass over inactive objects; the scroll view measures only the
+    // content's own rectangle; the refresh only starts a pulse where none runs, or kills one before
+    // it writes), and the pictures are put where the pulse's time says the moment the map shows again.
     if (engine::Image* image = targetImage.get())
-        fade_ = engine::DOFade(image, kPulseAlpha, duration).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        fade_ = engine::DOFade(image, kPulseAlpha, duration)
+                    .SetEase(engine::Ease::InOutSine)
+                    .SetLoops(-1, engine::LoopType::Yoyo)
+                    .HoldWhileHidden();
     if (engine::Transform* target = targetTransform.get())
-        grow_ = engine::DOScale(target, kPulseScale, duration).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        grow_ = engine::DOScale(target, kPulseScale, duration)
+                    .SetEase(engine::Ease::InOutSine)
+                    .SetLoops(-1, engine::LoopType::Yoyo)
+                    .HoldWhileHidden();
 }
 
 void LoopEffect::StopLoop() {

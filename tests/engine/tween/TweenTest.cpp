@@ -134,6 +134,73 @@ TEST_F(TweenTest, EndlessYoyoPulsesForeverAndNeverCompletes) {
     EXPECT_EQ(completed, 1);
 }
 
+namespace {
+
+// Notes the watched value when its object is shown, before anything else of that object runs.
+class ScaleAtEnable : public Behaviour {
+public:
+    Transform* watched = nullptr;
+    Vector3 seen{};
+
+protected:
+    void OnEnable() override {
+        if (watched) seen = watched->localScale;
+    }
+};
+
+}  // namespace
+
+// A pulse under a hidden cover holds its writes while a twin without the hold, under the same cover,
+// keeps writing; whatever shows the held value again (the cover shown, the object taken out from
+// under it, a kill, a change of ease) first puts it where the twin has it, bit for bit.
+TEST_F(TweenTest, AHeldPulseComesBackWhereItWouldHaveBeen) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform* cover, Transform* held, TweenHandle& pulse)> bringBack;
+        bool easeChanged = false;
+    };
+    const Case cases[] = {
+        {"cover shown", [](Transform* cover, Transform*, TweenHandle&) { cover->gameObject()->SetActive(true); }},
+        {"taken out", [](Transform*, Transform* held, TweenHandle&) { held->SetParent(nullptr); }},
+        {"killed", [](Transform*, Transform*, TweenHandle& pulse) { pulse.Kill(); }},
+        {"ease changed", [](Transform*, Transform*, TweenHandle& pulse) { pulse.SetEase(Ease::Linear); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* cover = Obj("cover");
+        auto* noted = cover->gameObject()->AddComponent<ScaleAtEnable>();
+        Transform* held = Obj("held");
+        Transform* twin = Obj("twin");
+        held->SetParent(cover);
+        twin->SetParent(cover);
+        noted->watched = held;
+        auto pulse = DOScale(held, 1.2f, 1.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).HoldWhileHidden();
+        DOScale(twin, 1.2f, 1.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+        w.Play(0.4);
+        ASSERT_EQ(held->localScale, twin->localScale);
+        cover->gameObject()->SetActive(false);
+        const Vector3 hiddenAt = held->localScale;
+        w.Play(2.1);
+        EXPECT_EQ(held->localScale, hiddenAt);
+        ASSERT_NE(twin->localScale, hiddenAt);
+        noted->seen = {};
+        c.bringBack(cover, held, pulse);
+        EXPECT_EQ(held->localScale, twin->localScale);
+        if (cover->gameObject()->activeSelf()) {
+            EXPECT_EQ(noted->seen, twin->localScale);
+        }
+        // Shown or not, from here on the held one keeps step with its twin (on the same ease).
+        if (c.easeChanged) {
+            cover->gameObject()->SetActive(true);
+            w.Play(0.3);
+            EXPECT_NE(held->localScale, twin->localScale);
+        } else if (pulse.IsActive()) {
+            w.Play(0.3);
+            EXPECT_EQ(held->localScale, twin->localScale);
+        }
+    }
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsFrozen) {
     Transform* scaled = Obj("scaled");
     Transform* unscaled = Obj("unscaled");
