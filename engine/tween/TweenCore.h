@@ -14,6 +14,7 @@
 
 namespace engine {
 class World;
+class GameObject;
 }
 
 namespace engine::detail {
@@ -39,6 +40,9 @@ struct TweenCore {
     std::unique_ptr<TweenPlugin> plugin;
     Ref<Object> target;
     bool hasTarget = false;  // a tween aimed at nothing never dies of a lost target
+    // The object of a component target, set with the target: a component never changes object, so
+    // while the target lives this does too.
+    const GameObject* targetObject = nullptr;
     TweenId id;
 
     // --- settings ---
@@ -70,6 +74,7 @@ struct TweenCore {
     double seqPos = -1;    // the timeline position last swept to in this loop; -1 before the first
 
     bool targetLost() const { return hasTarget && !target; }
+    void Aim(Object* t);  // sets target, hasTarget and targetObject
     // Loops as they run; inside a sequence an endless tween runs once.
     int RunLoops() const { return loops < 0 && parent ? 1 : loops; }
     double Span() const {

@@ -149,14 +149,17 @@ struct LoopPos {
     ApplyAt(c, at.loop, at.pos);
 }
 
-// The target is a component whose object is inactive in the hierarchy.
-bool TargetHidden(const TweenCore& c) {
-    Object* t = c.target.get();
-    Component* comp = t ? t->asComponent() : nullptr;
-    return comp && !comp->gameObject()->activeInHierarchy();
-}
+// The target, known to live, is a component whose object is inactive in the hierarchy.
+bool LiveTargetHidden(const TweenCore& c) { return c.targetObject && !c.targetObject->activeInHierarchy(); }
 
 }  // namespace
+
+void TweenCore::Aim(Object* t) {
+    target = Ref<Object>(t);
+    hasTarget = t != nullptr;
+    Component* comp = t ? t->asComponent() : nullptr;
+    targetObject = comp ? comp->gameObject() : nullptr;
+}
 
 void Goto(TweenCore& c, double total) {
     if (c.active && !c.targetLost()) GotoLive(c, total);
@@ -255,10 +258,7 @@ std::shared_ptr<TweenCore> TweenManager::Add(std::unique_ptr<TweenPlugin> plugin
     auto c = std::make_shared<TweenCore>();
     c->plugin = std::move(plugin);
     c->duration = std::max(0.f, duration);
-    if (target) {
-        c->target = Ref<Object>(target);
-        c->hasTarget = true;
-    }
+    if (target) c->Aim(target);
     tweens_.push_back(c);
     return c;
 }
@@ -290,7 +290,8 @@ void TweenManager::Update() {
         const bool done = c->elapsed + kEndEpsilon >= end;
         if (done) c->elapsed = end;
         // A hidden target is left as it is; showing it, a kill or a change of settings settles it.
-        if (c->holdWhileHidden && !done && c->initialised && !c->isSequence && !c->onUpdate && TargetHidden(*c)) {
+        if (c->holdWhileHidden && !done && c->initialised && !c->isSequence && !c->onUpdate &&
+            LiveTargetHidden(*c)) {
             c->held = true;
             continue;
         }
@@ -310,7 +311,7 @@ void TweenManager::Update() {
 void TweenManager::SettleShown() {
     // Nothing here makes or drops tweens: the setters only write values.
     for (const auto& c : tweens_)
-        if (c->held && !TargetHidden(*c)) Settle(*c);
+        if (c->held && !c->targetLost() && !LiveTargetHidden(*c)) Settle(*c);
 }
 
 void TweenManager::Compact() {
@@ -392,8 +393,7 @@ template <class Self>
 Self& BasicTween<Self>::SetTarget(Object* target) {
     if (auto c = Live()) {
         detail::Settle(*c);
-        c->target = Ref<Object>(target);
-        c->hasTarget = target != nullptr;
+        c->Aim(target);
     }
     return self();
 }
