@@ -290,6 +290,8 @@ void TweenManager::Update() {
         const bool done = c->elapsed + kEndEpsilon >= end;
         if (done) c->elapsed = end;
         // A hidden target is left as it is; showing it, a kill or a change of settings settles it.
+        // Showing it always settles it (the Shown hook), so a tween still held is still hidden.
+        if (c->held && !done) continue;
         if (c->holdWhileHidden && !done && c->initialised && !c->isSequence && !c->onUpdate &&
             LiveTargetHidden(*c)) {
             c->held = true;
@@ -415,7 +417,10 @@ Self& BasicTween<Self>::OnStart(std::function<void()> fn) {
 
 template <class Self>
 Self& BasicTween<Self>::OnUpdate(std::function<void()> fn) {
-    if (auto c = Live()) c->onUpdate = std::move(fn);
+    if (auto c = Live()) {
+        detail::Settle(*c);  // a tween that tells of its updates makes them all
+        c->onUpdate = std::move(fn);
+    }
     return self();
 }
 
