@@ -233,10 +233,22 @@ std::vector<WorldTweens>& Registry() {
 TweenManager* TweenManager::ExistingForCurrentWorld() {
     World* w = World::TryCurrent();
     if (!w) return nullptr;
+    // Nearly every ask comes from the world that asked last; worlds are told apart by their serial,
+    // never reused, and the list lives while the world's hooks hold it.
+    static struct {
+        uint64_t world = 0;
+        std::weak_ptr<TweenManager> manager;
+        TweenManager* raw = nullptr;
+    } last;
+    const uint64_t serial = w->stamp().world;
+    if (serial == last.world && !last.manager.expired()) return last.raw;
     auto& reg = Registry();
     std::erase_if(reg, [](const WorldTweens& e) { return e.manager.expired(); });
     for (auto& e : reg)
-        if (e.world == w) return e.manager.lock().get();
+        if (e.world == w) {
+            last = {serial, e.manager, e.manager.lock().get()};
+            return last.raw;
+        }
     return nullptr;
 }
 
