@@ -631,8 +631,7 @@ bool Aims(const TweenCore& c, const Object* target) {
     Object* t = c.target.get();
     if (!t) return false;
     if (t == target) return true;
-    Component* comp = t->asComponent();
-    return comp && static_cast<const Object*>(comp->gameObject()) == target;
+    return c.targetObject && static_cast<const Object*>(c.targetObject) == target;
 }
 
 bool AimsDeep(const TweenCore& c, const Object* target) {
