@@ -152,18 +152,26 @@ protected:
 
 // A pulse under a hidden cover holds its writes while a twin without the hold, under the same cover,
 // keeps writing; whatever shows the held value again (the cover shown, the object taken out from
-// under it, a kill, a change of ease) first puts it where the twin has it, bit for bit.
+// under it, a kill, a change of settings) first puts it where the twin has it, bit for bit.
 TEST_F(TweenTest, AHeldPulseComesBackWhereItWouldHaveBeen) {
+    // What the held one does over the next frames.
+    enum class Then { KeepsStep, HoldsAgain, FollowsItsNewEase, Ends };
     struct Case {
         const char* name;
         std::function<void(Transform* cover, Transform* held, TweenHandle& pulse)> bringBack;
-        bool easeChanged = false;
+        Then then;
     };
     const Case cases[] = {
-        {"cover shown", [](Transform* cover, Transform*, TweenHandle&) { cover->gameObject()->SetActive(true); }},
-        {"taken out", [](Transform*, Transform* held, TweenHandle&) { held->SetParent(nullptr); }},
-        {"killed", [](Transform*, Transform*, TweenHandle& pulse) { pulse.Kill(); }},
-        {"ease changed", [](Transform*, Transform*, TweenHandle& pulse) { pulse.SetEase(Ease::Linear); }, true},
+        {"cover shown", [](Transform* cover, Transform*, TweenHandle&) { cover->gameObject()->SetActive(true); },
+         Then::KeepsStep},
+        {"taken out", [](Transform*, Transform* held, TweenHandle&) { held->SetParent(nullptr); }, Then::KeepsStep},
+        {"killed", [](Transform*, Transform*, TweenHandle& pulse) { pulse.Kill(); }, Then::Ends},
+        {"ease changed", [](Transform*, Transform*, TweenHandle& pulse) { pulse.SetEase(Ease::Linear); },
+         Then::FollowsItsNewEase},
+        {"loops set again", [](Transform*, Transform*, TweenHandle& pulse) { pulse.SetLoops(-1, LoopType::Yoyo); },
+         Then::HoldsAgain},
+        {"told of its updates", [](Transform*, Transform*, TweenHandle& pulse) { pulse.OnUpdate([] {}); },
+         Then::KeepsStep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,14 +197,17 @@ TEST_F(TweenTest, AHeldPulseComesBackWhereItWouldHaveBeen) {
         if (cover->gameObject()->activeSelf()) {
             EXPECT_EQ(noted->seen, twin->localScale);
         }
-        // Shown or not, from here on the held one keeps step with its twin (on the same ease).
-        if (c.easeChanged) {
-            cover->gameObject()->SetActive(true);
-            w.Play(0.3);
-            EXPECT_NE(held->localScale, twin->localScale);
-        } else if (pulse.IsActive()) {
-            w.Play(0.3);
-            EXPECT_EQ(held->localScale, twin->localScale);
+        const Vector3 settled = held->localScale;
+        if (c.then == Then::FollowsItsNewEase) cover->gameObject()->SetActive(true);
+        w.Play(0.3);
+        switch (c.then) {
+            case Then::KeepsStep: EXPECT_EQ(held->localScale, twin->localScale); break;
+            case Then::HoldsAgain: EXPECT_EQ(held->localScale, settled); break;
+            case Then::FollowsItsNewEase: EXPECT_NE(held->localScale, twin->localScale); break;
+            case Then::Ends:
+                EXPECT_FALSE(pulse.IsActive());
+                EXPECT_EQ(held->localScale, settled);
+                break;
         }
     }
 }
