@@ -325,9 +325,12 @@ void TweenManager::Update() {
 }
 
 void TweenManager::SettleShown() {
-    // Nothing here makes or drops tweens: the setters only write values.
-    for (const auto& c : tweens_)
+    // By index: a setter only writes its value, but the list must not be walked by an iterator a
+    // setter of someone else's making could leave dangling.
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        TweenCore* c = tweens_[i].get();
         if (c->held && !c->targetLost() && !LiveTargetHidden(*c)) Settle(*c);
+    }
 }
 
 void TweenManager::Compact() {
