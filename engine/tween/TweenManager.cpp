@@ -29,6 +29,7 @@ inline void Fire(const std::function<void()>& fn) {
 
 void SeqRewind(TweenCore& seq);
 void SeqMoveTo(TweenCore& seq, int loop, double pos);
+inline void GotoLive(TweenCore& c, double total);
 
 // ApplyAt, LoopAt and GotoLive are what every live tween goes through every frame; they are built
 // into their callers (the compiler would keep them apart: ApplyAt is reached again from a sequence).
@@ -60,7 +61,7 @@ void SeqSweep(TweenCore& seq, double pos) {
         if (local >= end - kEndEpsilon) local = end;
         if (local == child->lastTotal) continue;
         child->lastTotal = local;
-        Goto(*child, local);
+        if (!child->targetLost()) GotoLive(*child, local);  // Goto, its liveness known
         if (!seq.active || !child->active) continue;
         if (child->initialised) Fire(child->onUpdate);
         if (local >= end && !child->completeFired && seq.active) {
