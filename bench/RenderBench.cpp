@@ -19,8 +19,8 @@ namespace {
 
 engine::RectTransform* Rect(const char* name, engine::Transform* parent, engine::Vector2 at) {
     auto* rt = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = at;
-    rt->sizeDelta = {120, 160};
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta({120, 160});
     return rt;
 }
 

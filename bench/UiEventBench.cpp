@@ -21,9 +21,10 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
     auto* go = engine::GameObject::Create(name, parent);
     go->ReplaceTransform(std::make_unique<engine::RectTransform>());
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->anchoredPosition = at;
-    rt->sizeDelta = size;
+    rt->SetAnchorMin({0, 0}); rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta(size);
     return rt;
 }
 

@@ -72,7 +72,7 @@ void BM_FrameWithSettledGrid60(benchmark::State& state) {
     auto* root = UiObject("Canvas", nullptr);
     root->gameObject()->AddComponent<engine::Canvas>();
     auto* grid = UiObject("Grid", root);
-    grid->sizeDelta = {1200, 900};
+    grid->SetSizeDelta({1200, 900});
     grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
     for (int i = 0; i < 60; ++i) UiObject("Slot", grid);
     w.Step();

@@ -83,10 +83,13 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     Transform* fresh = replacement.get();
     fresh->gameObject_ = this;
     if (old) {
-        fresh->localRotation = old->localRotation;
-        fresh->localScale = old->localScale;
+        fresh->SetLocalRotation(old->localRotation());
+        fresh->SetLocalScale(old->localScale());
         fresh->children_ = std::move(old->children_);
-        for (Transform* c : fresh->children_) c->parent_ = fresh;
+        for (Transform* c : fresh->children_) {
+            c->parent_ = fresh;
+            c->PlacementChanged();  // a rectangle's placement reads what kind its parent is
+        }
         fresh->parent_ = old->parent_;
         if (fresh->parent_) *old->SlotInParent() = fresh;
         old->parent_ = nullptr;

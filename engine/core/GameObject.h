@@ -172,8 +172,12 @@ private:
 
     // GetComponentsInChildren's walk, into one list: this object's, then each child's in turn.
     template <class T> void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
-    // Every change to components_ forgets the kept GetComponent answers.
-    void ComponentsChanged() { kindAnswers_ = {}; }
+    // Every change to components_ forgets the kept GetComponent answers, and moves the transform's
+    // version: a rectangle's placement reads whether its object holds a screen canvas.
+    void ComponentsChanged() {
+        kindAnswers_ = {};
+        if (transform_) transform_->PlacementChanged();
+    }
 
     struct KindAnswer {
         const void* kind = nullptr;  // KindTag<T>(), or null for a free slot

@@ -18,6 +18,9 @@ struct Vector2 {
     Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
     constexpr bool operator==(const Vector2&) const = default;
     float magnitude() const { return std::sqrt(x * x + y * y); }
+    // The same vector with one part replaced.
+    constexpr Vector2 WithX(float v) const { return {v, y}; }
+    constexpr Vector2 WithY(float v) const { return {x, v}; }
     static constexpr Vector2 zero() { return {0, 0}; }
     static constexpr Vector2 one() { return {1, 1}; }
 };
@@ -37,6 +40,10 @@ struct Vector3 {
     Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
     constexpr bool operator==(const Vector3&) const = default;
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    // The same vector with one part replaced.
+    constexpr Vector3 WithX(float v) const { return {v, y, z}; }
+    constexpr Vector3 WithY(float v) const { return {x, v, z}; }
+    constexpr Vector3 WithZ(float v) const { return {x, y, v}; }
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }

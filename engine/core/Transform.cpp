@@ -94,14 +94,19 @@ uint64_t NewStamp() {
 
 }  // namespace
 
+uint64_t Transform::NewVersion() {
+    static uint64_t count = 0;
+    return ++count;
+}
+
 bool Transform::KeptChainHolds() const {
-    // The kept answer holds while the chain up to the root is the kept one, every level reading what
-    // it read then: walked against the kept keys, as most of the interface rests most frames.
+    // The kept answer holds while the chain up to the root is the kept one, every level at the
+    // version it had then: as most of the interface rests most frames.
     const PlacementKey* kept = keptChain_.data();
     const size_t keptLevels = keptChain_.size();
     const Transform* t = this;
     size_t i = 0;
-    while (t && i < keptLevels && t->KeyIs(kept[i])) {
+    while (t && i < keptLevels && kept[i].level == t && kept[i].version == t->version_) {
         t = t->parent_;
         ++i;
     }
@@ -111,12 +116,6 @@ bool Transform::KeptChainHolds() const {
 uint64_t Transform::placementStamp() const {
     if (!KeptChainHolds()) WorkOutWorld(nullptr);
     return keptStamp_;
-}
-
-Transform::PlacementKey Transform::ownPlacement() const {
-    PlacementKey key;
-    KeyInto(key);
-    return key;
 }
 
 Matrix4x4 Transform::WorldMatrix(Rect* ownRect) const {
@@ -134,13 +133,13 @@ Matrix4x4 Transform::WorkOutWorld(Rect* ownRect) const {
     if (chain[n - 1]->parent_) {  // deeper than any interface: level by level
         Matrix4x4 m = LocalMatrix();
         for (const Transform* p = parent_; p; p = p->parent_)
-            m = Matrix4x4::TRSTimes(p->localPosition(), p->localRotation, p->localScale, m);
+            m = Matrix4x4::TRSTimes(p->localPosition(), p->localRotation_, p->localScale_, m);
         if (ownRect) PlacedRect(this, *ownRect);
         keptStamp_ = NewStamp();  // nothing kept: every question is a new one
         return m;
     }
     keptChain_.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) chain[i]->KeyInto(keptChain_[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i) keptChain_[static_cast<size_t>(i)] = chain[i]->ownPlacement();
     Vector3 at[kDepth];
     Rect rect;
     bool hasRect = false;
@@ -150,8 +149,8 @@ Matrix4x4 Transform::WorkOutWorld(Rect* ownRect) const {
         rect = own;
     }
     if (ownRect) *ownRect = rect;
-    Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation, localScale);
-    for (int i = 1; i < n; ++i) m = Matrix4x4::TRSTimes(at[i], chain[i]->localRotation, chain[i]->localScale, m);
+    Matrix4x4 m = Matrix4x4::TRS(at[0], localRotation_, localScale_);
+    for (int i = 1; i < n; ++i) m = Matrix4x4::TRSTimes(at[i], chain[i]->localRotation_, chain[i]->localScale_, m);
     keptWorld_ = m;
     keptRect_ = rect;
     inverseKept_ = false;
@@ -169,17 +168,6 @@ Matrix4x4 Transform::InverseOf(const Matrix4x4& world) const {
     return keptInverse_;
 }
 
-void Transform::KeyInto(PlacementKey& key) const {
-    KeyTurnAndScale(key);
-    CopyField(key.position, localPosition_);
-    key.rect = {};  // a layout rectangle's own fields
-}
-
-bool Transform::KeyIs(const PlacementKey& key) const {
-    return key.level == this && (TurnAndScaleDiffer(key) | BitsDiffer(key.position, localPosition_) |
-                                 BitsDiffer(key.rect, PlacementKey::RectPart{})) == 0;
-}
-
 Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
 
 void Transform::SetPosition(Vector3 worldPosition) {
@@ -194,18 +182,18 @@ void Transform::SetPosition(Vector3 worldPosition) {
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = localRotation;
-    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation * q;
+    Quaternion q = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
     return q;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    localRotation = parent_ ? parent_->rotation().Inverse() * worldRotation : worldRotation;
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * worldRotation : worldRotation);
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale;
-    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(p->localScale, s);
+    Vector3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(p->localScale_, s);
     return s;
 }
 
@@ -213,6 +201,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     parent_->children_.erase(SlotInParent());
     parent_ = nullptr;
+    PlacementChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -225,13 +214,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(this);
+        PlacementChanged();
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     OnParentChanged();
     gameObject()->RefreshActive(true);

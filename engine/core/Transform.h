@@ -14,19 +14,31 @@ class RectTransform;
 
 class Transform : public Component {
 public:
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::one();
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { Write(localRotation_, q); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { Write(localScale_, s); }
 
     // The origin's place in the parent's space. An accessor pair, because a layout rectangle derives
     // it from its anchors and anchored position.
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) { Write(localPosition_, p); }
     // SetLocalPosition when the parent's rect is known already (*parentRect; null when the parent is
     // no layout rectangle).
     virtual void SetLocalPositionIn(const Rect* parentRect, Vector3 p) {
         (void)parentRect;
-        localPosition_ = p;
+        Write(localPosition_, p);
     }
+
+    // --- what this level's placement reads ---
+    // Moves whenever anything this level's own placement reads changes a bit: its fields, its parent,
+    // the canvas on its object. Drawn from one count for all transforms, at construction and on each
+    // change, so no two transforms and no two states of one ever share a number, even a transform
+    // made where a freed one lay. A write of the bits already there keeps it.
+    uint64_t version() const { return version_; }
+    // For what a level's placement reads beyond its own fields (whether its object holds a screen
+    // canvas): whoever changes it calls this.
+    void PlacementChanged() { version_ = NewVersion(); }
 
     // --- hierarchy ---
     Transform* parent() const { return parent_; }
@@ -56,14 +68,18 @@ public:
     uint64_t placementStamp() const;
     // This level's own part of a placement, as a stamp's walk compares it, and whether the level still
     // reads it: for the one level a write changes, where its parents are known to rest.
-    struct PlacementKey;
-    PlacementKey ownPlacement() const;
-    bool ReadsAsBefore(const PlacementKey& own) const { return KeyIs(own); }
+    struct PlacementKey {
+        const Transform* level = nullptr;
+        uint64_t version = 0;
+        bool operator==(const PlacementKey&) const = default;
+    };
+    PlacementKey ownPlacement() const { return {this, version_}; }
+    bool ReadsAsBefore(const PlacementKey& own) const { return own.level == this && own.version == version_; }
     Quaternion rotation() const;
     void SetRotation(Quaternion worldRotation);
     Vector3 lossyScale() const;
-    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
@@ -78,21 +94,6 @@ public:
     Transform* asTransform() final { return this; }
     RectTransform* asRect() { return const_cast<RectTransform*>(static_cast<const Transform*>(this)->asRect()); }
 
-    // Everything one level's placement reads, bit for bit, and the level itself, each field copied
-    // whole; a plain transform leaves the layout rectangle's part zero. Plain arrays, no initialisers:
-    // written whole by KeyInto.
-    struct PlacementKey {
-        const Transform* level;
-        float rotation[4], scale[3], position[3];
-        struct RectPart {
-            float anchorMin[2], anchorMax[2], pivot[2], anchoredPosition[2], sizeDelta[2];
-            float localZ;
-            float drivenByCanvas;  // 1 for a rectangle under no rectangle that holds a screen canvas
-        } rect;
-    };
-    static_assert(sizeof(PlacementKey) == sizeof(const Transform*) + sizeof(float) * 22,
-                  "written and compared as bytes, field by field: no padding");
-
 protected:
     // The world matrix; with ownRect, also this level's rect as the same walk places it (a layout
     // rectangle's rect()). A chain whose levels all read what they read at the last call gives the
@@ -100,46 +101,14 @@ protected:
     Matrix4x4 WorldMatrix(Rect* ownRect) const;
     // The inverse of a world matrix of this transform's, kept with the matrix it was kept for.
     Matrix4x4 InverseOf(const Matrix4x4& world) const;
-    // This level's PlacementKey: its position, rotation and scale (a layout rectangle its own fields).
-    virtual void KeyInto(PlacementKey& key) const;
-    // Whether KeyInto would write exactly `key`, byte for byte, asked without writing one: the kept
-    // chain is compared level by level where it lies.
-    virtual bool KeyIs(const PlacementKey& key) const;
-    template <size_t N, class T>
-    static void CopyField(float (&to)[N], const T& from) {
-        static_assert(sizeof(T) == sizeof to, "a field is copied whole into its place in the key");
-        std::memcpy(to, &from, sizeof to);
+    // to = value, the version moved when a bit changes.
+    template <class T>
+    void Write(T& to, const T& value) {
+        if (std::memcmp(&to, &value, sizeof to) == 0) return;
+        to = value;
+        PlacementChanged();
     }
-    // A field of a key against what CopyField would put there: nonzero where any bit differs. In
-    // words of eight bytes and four, with no library call, so a level's fields are all compared
-    // before one test.
-    template <class K, class T>
-    static uint64_t BitsDiffer(const K& kept, const T& now) {
-        static_assert(sizeof(K) == sizeof(T) && sizeof(T) % 4 == 0, "a field is compared whole, as words");
-        const auto* a = reinterpret_cast<const unsigned char*>(&kept);
-        const auto* b = reinterpret_cast<const unsigned char*>(&now);
-        uint64_t diff = 0;
-        size_t at = 0;
-        for (; at + 8 <= sizeof(T); at += 8) diff |= Word<uint64_t>(a + at) ^ Word<uint64_t>(b + at);
-        if constexpr (sizeof(T) % 8 != 0) diff |= Word<uint32_t>(a + at) ^ Word<uint32_t>(b + at);
-        return diff;
-    }
-    template <class W>
-    static W Word(const unsigned char* p) {
-        W w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-    // The part of a key every level has: the level, its rotation and scale.
-    void KeyTurnAndScale(PlacementKey& key) const {
-        key.level = this;
-        CopyField(key.rotation, localRotation);
-        CopyField(key.scale, localScale);
-    }
-    uint64_t TurnAndScaleDiffer(const PlacementKey& key) const {
-        return BitsDiffer(key.rotation, localRotation) | BitsDiffer(key.scale, localScale);
-    }
-    Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation, localScale); }
+    Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation_, localScale_); }
     virtual void OnParentChanged() {}
     bool isRect_ = false;  // set by a layout rectangle as it is made
 
@@ -152,10 +121,14 @@ private:
     bool KeptChainHolds() const;
     // WorldMatrix worked out afresh, and kept with the chain's keys when the chain is not too deep.
     Matrix4x4 WorkOutWorld(Rect* ownRect) const;
+    static uint64_t NewVersion();
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
     Vector3 localPosition_;
+    uint64_t version_ = NewVersion();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // The last WorldMatrix: the keys of the chain from here to the root, its matrix and rect.
+    // The last WorldMatrix: the (level, version) of each level from here to the root, its matrix and rect.
     mutable std::vector<PlacementKey> keptChain_;
     mutable Matrix4x4 keptWorld_;
     mutable Rect keptRect_;

@@ -240,7 +240,7 @@ void BuildRenderList(RenderList& out) {
     s.hosted.clear();
     for (const Renderer* r : Renderer::enabledRenderers()) {
         const Canvas* canvas = CanvasAbove(r->gameObject());
-        const bool hosted = canvas && canvas->renderMode != Canvas::RenderMode::WorldSpace;
+        const bool hosted = canvas && canvas->renderMode() != Canvas::RenderMode::WorldSpace;
         (hosted ? s.hosted : s.scene).push_back({r, r->sortingLayer, r->sortingOrder, int(s.scene.size() + s.hosted.size()), 0});
     }
 
@@ -256,7 +256,7 @@ void BuildRenderList(RenderList& out) {
     if (!s.hosted.empty()) PlaceHosted(s);
     bool anyWorldCanvas = false;
     for (const Canvas* c : Canvas::enabledCanvases())
-        anyWorldCanvas = anyWorldCanvas || c->renderMode == Canvas::RenderMode::WorldSpace;
+        anyWorldCanvas = anyWorldCanvas || c->renderMode() == Canvas::RenderMode::WorldSpace;
     const RenderSpace canvasSpace;
     const RenderSpace cameraSpace = camera ? RenderSpace(*camera) : RenderSpace();
     size_t h = 0;
@@ -267,7 +267,7 @@ void BuildRenderList(RenderList& out) {
         if (anyWorldCanvas) {
             // A world-space canvas is seen through the camera like the scene (and not at all without one).
             Canvas* c = item.graphic->canvas();
-            if (c && c->rootCanvas()->renderMode == Canvas::RenderMode::WorldSpace) {
+            if (c && c->rootCanvas()->renderMode() == Canvas::RenderMode::WorldSpace) {
                 if (camera) EmitGraphic(sink, item, cameraSpace);
                 continue;
             }

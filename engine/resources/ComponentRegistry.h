@@ -3,6 +3,7 @@
 //
 //   REGISTER_COMPONENT(DelayPush)
 //   REGISTER_COMPONENT(Mover, FIELD(speed), FIELD(target), FIELD(icon))
+//   REGISTER_COMPONENT(RectTransform, PROPERTY(pivot, SetPivot))  // read and written through accessors
 //   REGISTER_COMPONENT_DERIVED(Card_Normal_Atk_A_001, BaseCard, FIELD(extra))  // and BaseCard's fields
 //   REGISTER_ENUM(E_Type_Card, atkCard, effectCard, propCard, Omen)
 //
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,26 +37,39 @@ private:
 
 namespace detail {
 
-template <class Getter> struct FieldSpec {
+template <class Getter, class Setter> struct FieldSpec {
     const char* name;
     Getter get;
+    Setter set;
 };
-template <class Getter> FieldSpec<Getter> MakeFieldSpec(const char* name, Getter get) { return {name, get}; }
+template <class Getter, class Setter>
+FieldSpec<Getter, Setter> MakeFieldSpec(const char* name, Getter get, Setter set) {
+    return {name, get, set};
+}
+// A plain field: written through the reference its getter gives.
+template <class Getter> struct AssignThrough {
+    template <class T, class V> void operator()(T* self, V&& value) const { Getter{}(self) = std::forward<V>(value); }
+};
+template <class Getter> FieldSpec<Getter, AssignThrough<Getter>> MakeFieldSpec(const char* name, Getter get) {
+    return {name, get, {}};
+}
 
-// A field of T reached through a captureless getter lambda, so a binding needs no storage.
-template <class T, class Getter> class BoundFieldValue final : public FieldValue {
+// A field of T read and written through captureless lambdas (its type is what the getter gives), so
+// a binding needs no storage.
+template <class T, class Getter, class Setter> class BoundFieldValue final : public FieldValue {
 public:
     using V = std::remove_cvref_t<std::invoke_result_t<Getter, T*>>;
     typename FieldCodec<V>::Stored stored{};
 
     void Apply(Component& target, const BuildContext& context) const override {
-        Getter{}(static_cast<T*>(&target)) = FieldCodec<V>::Make(stored, context);
+        Setter{}(static_cast<T*>(&target), FieldCodec<V>::Make(stored, context));
     }
 };
 
-template <class T, class Getter> std::unique_ptr<FieldValue> ReadBoundField(const Json& value, FieldReader& reader) {
-    auto field = std::make_unique<BoundFieldValue<T, Getter>>();
-    using V = typename BoundFieldValue<T, Getter>::V;
+template <class T, class Getter, class Setter>
+std::unique_ptr<FieldValue> ReadBoundField(const Json& value, FieldReader& reader) {
+    auto field = std::make_unique<BoundFieldValue<T, Getter, Setter>>();
+    using V = typename BoundFieldValue<T, Getter, Setter>::V;
     if (!FieldCodec<V>::Read(value, field->stored, reader)) return nullptr;
     return field;
 }
@@ -71,7 +86,7 @@ const ComponentType& ComponentRegistry::Register(std::string_view name, std::opt
     if constexpr (!std::is_abstract_v<T>)
         type->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     type->throwNull = [] { throw static_cast<T*>(nullptr); };
-    (type->fields.push_back({bindings.name, &detail::ReadBoundField<T, decltype(bindings.get)>}), ...);
+    (type->fields.push_back({bindings.name, &detail::ReadBoundField<T, decltype(bindings.get), decltype(bindings.set)>}), ...);
     return Add(std::move(type));
 }
 
@@ -81,6 +96,11 @@ const ComponentType& ComponentRegistry::Register(std::string_view name, std::opt
 #define TICKDECK_CONCAT(a, b) TICKDECK_CONCAT2(a, b)
 
 #define FIELD(member) ::engine::detail::MakeFieldSpec(#member, [](auto* self) -> auto& { return self->member; })
+// A field behind an accessor pair: member() reads it, setter(value) writes it.
+#define PROPERTY(member, setter)                                                                 \
+    ::engine::detail::MakeFieldSpec(                                                             \
+        #member, [](auto* self) { return self->member(); },                                      \
+        [](auto* self, auto&& value) { self->setter(std::forward<decltype(value)>(value)); })
 
 #define REGISTER_COMPONENT(T, ...)                                                              \
     [[maybe_unused]] static const ::engine::ComponentType& TICKDECK_CONCAT(tickdeckComponent_, __LINE__) = \

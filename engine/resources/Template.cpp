@@ -18,8 +18,8 @@ void Configure(const Template& tpl, size_t index, GameObject* go, std::vector<st
     if (node.rectType) toFill.emplace_back(go->transform(), &node.rectFields);
     Transform* t = go->transform();
     if (node.position) t->SetLocalPosition(*node.position);
-    t->localRotation = node.rotation;
-    t->localScale = node.scale;
+    t->SetLocalRotation(node.rotation);
+    t->SetLocalScale(node.scale);
     if (!node.active) go->SetActive(false);
     for (const ComponentEntry& entry : node.components) {
         Component* c = go->AddComponent(entry.type->create());

@@ -196,8 +196,8 @@ auto PositionGet(Transform* t) { return [t] { return t->position(); }; }
 auto PositionSet(Transform* t) { return [t](Vector3 v) { t->SetPosition(v); }; }
 auto LocalGet(Transform* t) { return [t] { return t->localPosition(); }; }
 auto LocalSet(Transform* t) { return [t](Vector3 v) { t->SetLocalPosition(v); }; }
-auto ScaleGet(Transform* t) { return [t] { return t->localScale; }; }
-auto ScaleSet(Transform* t) { return [t](Vector3 v) { t->localScale = v; }; }
+auto ScaleGet(Transform* t) { return [t] { return t->localScale(); }; }
+auto ScaleSet(Transform* t) { return [t](Vector3 v) { t->SetLocalScale(v); }; }
 auto LocalEulerGet(Transform* t) { return [t] { return t->localEulerAngles(); }; }
 auto LocalEulerSet(Transform* t) { return [t](Vector3 v) { t->SetLocalEulerAngles(v); }; }
 
@@ -259,25 +259,25 @@ TweenHandle DOLocalMoveY(Transform* t, float to, float duration) {
 
 TweenHandle DOAnchorPos(RectTransform* t, Vector2 to, float duration) {
     if (!t) return {};
-    return MakeValue<Vector2>([t] { return t->anchoredPosition; }, [t](Vector2 v) { t->anchoredPosition = v; }, to,
+    return MakeValue<Vector2>([t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); }, to,
                               duration, t);
 }
 
 TweenHandle DOAnchorPosX(RectTransform* t, float to, float duration) {
     if (!t) return {};
-    return MakeValue<float>([t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; }, to,
+    return MakeValue<float>([t] { return t->anchoredPosition().x; }, [t](float v) { t->SetAnchoredPosition(t->anchoredPosition().WithX(v)); }, to,
                             duration, t);
 }
 
 TweenHandle DOAnchorPosY(RectTransform* t, float to, float duration) {
     if (!t) return {};
-    return MakeValue<float>([t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; }, to,
+    return MakeValue<float>([t] { return t->anchoredPosition().y; }, [t](float v) { t->SetAnchoredPosition(t->anchoredPosition().WithY(v)); }, to,
                             duration, t);
 }
 
 TweenHandle DOSizeDelta(RectTransform* t, Vector2 to, float duration) {
     if (!t) return {};
-    return MakeValue<Vector2>([t] { return t->sizeDelta; }, [t](Vector2 v) { t->sizeDelta = v; }, to, duration, t);
+    return MakeValue<Vector2>([t] { return t->sizeDelta(); }, [t](Vector2 v) { t->SetSizeDelta(v); }, to, duration, t);
 }
 
 TweenHandle DOScale(Transform* t, Vector3 to, float duration) {

@@ -35,6 +35,12 @@ Canvas* Canvas::rootCanvas() {
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return Enabled(); }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode == renderMode_) return;
+    renderMode_ = mode;
+    if (gameObject()) transform()->PlacementChanged();
+}
+
 void Canvas::OnEnable() {
     auto& list = Enabled();
     // Kept in creation order, so equal sorting orders stack the older canvas below.
@@ -49,4 +55,4 @@ void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
 using engine::Canvas;
 REGISTER_ENUM(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
-REGISTER_COMPONENT(Canvas, FIELD(renderMode), FIELD(sortingOrder), FIELD(overrideSorting))
+REGISTER_COMPONENT(Canvas, PROPERTY(renderMode, SetRenderMode), FIELD(sortingOrder), FIELD(overrideSorting))

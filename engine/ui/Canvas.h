@@ -13,7 +13,10 @@ class Camera;
 class Canvas : public Behaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Whether it draws in screen or world space; a screen canvas drives its rectangle, so a change
+    // moves its transform's version.
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
     int sortingOrder = 0;
     Camera* worldCamera = nullptr;
     bool overrideSorting = false;  // a nested canvas with its own sorting order
@@ -34,6 +37,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ Matrix4x4 Under(const Matrix4x4& above, Vector3 p, const Quaternion& r, Vector3 
 
 // The parent-first product, the same order the walk multiplies in.
 Matrix4x4 WorldMatrix(const Transform* t) {
-    const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation, t->localScale);
+    const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
     return t->parent() ? WorldMatrix(t->parent()) * local : local;
 }
 
@@ -270,7 +270,7 @@ public:
         Geometry here;
         Vector3 position;
         here.hasRect = t->PlaceIn(above && above->hasRect ? &above->rect : nullptr, here.rect, position);
-        const Matrix4x4 local = LocalMatrix(position, t->localRotation, t->localScale);
+        const Matrix4x4 local = LocalMatrix(position, t->localRotation(), t->localScale());
         here.world = above ? above->world * local : local;
         Vector3 corners[4];
         if (here.hasRect && (scan.masked || scan.graphicCount > 0)) RectTransform::CornersOf(here.world, here.rect, corners);
@@ -317,8 +317,8 @@ struct RayFrame {
     const Matrix4x4& World() const {
         if (!world) {
             Place();
-            world = up ? Under(up->World(), position, t->localRotation, t->localScale)
-                       : LocalMatrix(position, t->localRotation, t->localScale);
+            world = up ? Under(up->World(), position, t->localRotation(), t->localScale())
+                       : LocalMatrix(position, t->localRotation(), t->localScale());
         }
         return *world;
     }

@@ -56,7 +56,7 @@ Camera* EventCameraFor(const Transform* t) {
     for (; t; t = t->parent())
         if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && canvas->enabled()) {
             Canvas* root = canvas->rootCanvas();
-            return root->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera;
+            return root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera;
         }
     return nullptr;
 }
@@ -106,7 +106,7 @@ void Cast(Vector2 position, std::vector<RaycastResult>& results, bool frontOnly)
     // Most scenes only have overlay canvases; then no graphic needs its canvas's camera looked up.
     bool anyCamera = false;
     for (const Canvas* c : Canvas::enabledCanvases())
-        anyCamera = anyCamera || (c->renderMode != Canvas::RenderMode::ScreenSpaceOverlay && c->worldCamera);
+        anyCamera = anyCamera || (c->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay && c->worldCamera);
     WalkUiRaycastTargets(position, [&](const UiDrawItem& item) {
         Graphic* g = item.graphic;
         // Overlay canvases: canvas pixels are world units, and a collapsed rectangle catches nothing.

@@ -110,15 +110,16 @@ void GridLayoutGroup::Apply(bool horizontal, bool vertical) {
         RectTransform* child = scratch_[size_t(i)];
         // Anchored to the group's upper-left corner, so the positions below are offsets from it.
         if (horizontal) {
-            child->anchorMin.x = child->anchorMax.x = 0;
-            child->sizeDelta.x = cellSize.x;
-            child->anchoredPosition.x = startX + float(column) * (cellSize.x + spacing.x) + cellSize.x * child->pivot.x;
+            child->SetAnchorMin(child->anchorMin().WithX(0));
+            child->SetAnchorMax(child->anchorMax().WithX(0));
+            child->SetSizeDelta(child->sizeDelta().WithX(cellSize.x));
+            child->SetAnchoredPosition(child->anchoredPosition().WithX(startX + float(column) * (cellSize.x + spacing.x) + cellSize.x * child->pivot().x));
         }
         if (vertical) {
-            child->anchorMin.y = child->anchorMax.y = 1;
-            child->sizeDelta.y = cellSize.y;
-            child->anchoredPosition.y =
-                -(startTop + float(row) * (cellSize.y + spacing.y) + cellSize.y * (1 - child->pivot.y));
+            child->SetAnchorMin(child->anchorMin().WithY(1));
+            child->SetAnchorMax(child->anchorMax().WithY(1));
+            child->SetSizeDelta(child->sizeDelta().WithY(cellSize.y));
+            child->SetAnchoredPosition(child->anchoredPosition().WithY(-(startTop + float(row) * (cellSize.y + spacing.y) + cellSize.y * (1 - child->pivot().y))));
         }
     }
     laidOut_ = scratch_;

@@ -9,7 +9,7 @@ namespace engine {
 void KeepInsideScreen::Apply() {
     auto* rect = AsRect(transform());
     if (!rect) return;
-    rect->anchoredPosition = rect->anchoredPosition + RectTransformUtility::OffsetIntoScreen(rect, margin);
+    rect->SetAnchoredPosition(rect->anchoredPosition() + RectTransformUtility::OffsetIntoScreen(rect, margin));
 }
 
 }  // namespace engine

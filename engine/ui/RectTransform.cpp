@@ -22,7 +22,7 @@ void LocalCornersOf(const Rect& r, Vector3 out[4]) {
 
 bool RectTransform::HasScreenCanvas() const {
     const Canvas* canvas = gameObject()->GetComponent<Canvas>();
-    return canvas && canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    return canvas && canvas->renderMode() != Canvas::RenderMode::WorldSpace;
 }
 
 bool RectTransform::drivenByCanvas() const { return !(parent() && parent()->isRect()) && HasScreenCanvas(); }
@@ -54,9 +54,9 @@ void RectTransform::Place(Rect& r, Vector3& p) const {
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {
-    Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
-    Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
-    return lo + Mul(hi - lo, pivot);
+    Vector2 lo{pr.x + anchorMin_.x * pr.width, pr.y + anchorMin_.y * pr.height};
+    Vector2 hi{pr.x + anchorMax_.x * pr.width, pr.y + anchorMax_.y * pr.height};
+    return lo + Mul(hi - lo, pivot_);
 }
 
 void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosition) const {
@@ -64,41 +64,16 @@ void RectTransform::LayoutIn(const Rect* parentRect, Rect& r, Vector3& localPosi
     const Rect pr = parentRect ? *parentRect : Rect{};
     if (!parentRect && HasScreenCanvas()) {
         const Vector2 size = Canvas::referenceResolution;
-        r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-        const Vector2 p = Mul(pivot, size);
-        localPosition = {p.x, p.y, localZ};
+        r = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        const Vector2 p = Mul(pivot_, size);
+        localPosition = {p.x, p.y, localZ_};
         return;
     }
     const Vector2 size =
-        Vector2{pr.width * (anchorMax.x - anchorMin.x), pr.height * (anchorMax.y - anchorMin.y)} + sizeDelta;
-    r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    const Vector2 p = AnchorReference(pr) + anchoredPosition;
-    localPosition = {p.x, p.y, localZ};
-}
-
-void RectTransform::KeyInto(PlacementKey& key) const {
-    KeyTurnAndScale(key);
-    std::memset(key.position, 0, sizeof key.position);  // the position comes from the fields below
-    CopyField(key.rect.anchorMin, anchorMin);
-    CopyField(key.rect.anchorMax, anchorMax);
-    CopyField(key.rect.pivot, pivot);
-    CopyField(key.rect.anchoredPosition, anchoredPosition);
-    CopyField(key.rect.sizeDelta, sizeDelta);
-    key.rect.localZ = localZ;
-    // A rectangle under no rectangle reads whether it holds a screen canvas too.
-    key.rect.drivenByCanvas = drivenByCanvas() ? 1.f : 0.f;
-}
-
-bool RectTransform::KeyIs(const PlacementKey& key) const {
-    constexpr float noPosition[3] = {};
-    const PlacementKey::RectPart& r = key.rect;
-    if (key.level != this) return false;
-    const uint64_t fields = TurnAndScaleDiffer(key) | BitsDiffer(key.position, noPosition) |
-                            BitsDiffer(r.anchorMin, anchorMin) | BitsDiffer(r.anchorMax, anchorMax) |
-                            BitsDiffer(r.pivot, pivot) | BitsDiffer(r.anchoredPosition, anchoredPosition) |
-                            BitsDiffer(r.sizeDelta, sizeDelta) | BitsDiffer(r.localZ, localZ);
-    // The canvas question only when the fields agree: it is the dearest part.
-    return fields == 0 && BitsDiffer(r.drivenByCanvas, drivenByCanvas() ? 1.f : 0.f) == 0;
+        Vector2{pr.width * (anchorMax_.x - anchorMin_.x), pr.height * (anchorMax_.y - anchorMin_.y)} + sizeDelta_;
+    r = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Vector2 p = AnchorReference(pr) + anchoredPosition_;
+    localPosition = {p.x, p.y, localZ_};
 }
 
 Rect RectTransform::rect() const {
@@ -122,31 +97,31 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 void RectTransform::SetLocalPositionIn(const Rect* parentRect, Vector3 p) {
-    localZ = p.z;
+    SetLocalZ(p.z);
     if (!parentRect && HasScreenCanvas()) return;
-    anchoredPosition = Vector2{p.x, p.y} - AnchorReference(parentRect ? *parentRect : Rect{});
+    SetAnchoredPosition(Vector2{p.x, p.y} - AnchorReference(parentRect ? *parentRect : Rect{}));
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition - Mul(sizeDelta, pivot); }
-Vector2 RectTransform::offsetMax() const { return anchoredPosition + Mul(sizeDelta, Vector2::one() - pivot); }
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + Mul(sizeDelta_, Vector2::one() - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - offsetMin();
-    sizeDelta -= change;
-    anchoredPosition += Mul(change, Vector2::one() - pivot);
+    SetSizeDelta(sizeDelta_ - change);
+    SetAnchoredPosition(anchoredPosition_ + Mul(change, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - offsetMax();
-    sizeDelta += change;
-    anchoredPosition += Mul(change, pivot);
+    SetSizeDelta(sizeDelta_ + change);
+    SetAnchoredPosition(anchoredPosition_ + Mul(change, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     Rect pr;
     ParentRect(pr);
-    if (horizontal) sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
+    if (horizontal) SetSizeDelta(sizeDelta_.WithX(size - pr.width * (anchorMax_.x - anchorMin_.x)));
+    else SetSizeDelta(sizeDelta_.WithY(size - pr.height * (anchorMax_.y - anchorMin_.y)));
 }
 
 void RectTransform::GetLocalCorners(Vector3 out[4]) const { LocalCornersOf(rect(), out); }
@@ -179,5 +154,6 @@ Rect RectTransform::WorldRect() const {
 }  // namespace engine
 
 using engine::RectTransform;
-REGISTER_COMPONENT(RectTransform, FIELD(anchorMin), FIELD(anchorMax), FIELD(pivot), FIELD(anchoredPosition),
-                   FIELD(sizeDelta))
+REGISTER_COMPONENT(RectTransform, PROPERTY(anchorMin, SetAnchorMin), PROPERTY(anchorMax, SetAnchorMax),
+                   PROPERTY(pivot, SetPivot), PROPERTY(anchoredPosition, SetAnchoredPosition),
+                   PROPERTY(sizeDelta, SetSizeDelta))

@@ -14,12 +14,18 @@ namespace engine {
 class RectTransform : public Transform {
 public:
     RectTransform() { isRect_ = true; }
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100, 100};
-    float localZ = 0;
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 v) { Write(anchorMin_, v); }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 v) { Write(anchorMax_, v); }
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 v) { Write(pivot_, v); }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 v) { Write(anchoredPosition_, v); }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 v) { Write(sizeDelta_, v); }
+    float localZ() const { return localZ_; }
+    void SetLocalZ(float z) { Write(localZ_, z); }
 
     // The rectangle in this object's own space (origin at the pivot).
     Rect rect() const;
@@ -61,10 +67,6 @@ public:
     // True for the rectangle of a screen-space root canvas, which always covers the reference screen.
     bool drivenByCanvas() const;
 
-protected:
-    void KeyInto(PlacementKey& key) const override;
-    bool KeyIs(const PlacementKey& key) const override;
-
 private:
     // The parent's rect into `out`, or false (out untouched) when the parent is no rectangle.
     bool ParentRect(Rect& out) const;
@@ -73,6 +75,12 @@ private:
     bool HasScreenCanvas() const;  // a canvas on this object draws in screen space
     // Where the anchors put the pivot inside the parent's rect, before anchoredPosition.
     Vector2 AnchorReference(const Rect& parentRect) const;
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100, 100};
+    float localZ_ = 0;
 };
 
 }  // namespace engine

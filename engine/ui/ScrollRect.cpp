@@ -87,7 +87,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds(const View& view) const {
     for (int axis = 0; axis < 2; ++axis) {
         float excess = Axis(view.bounds.size(), axis) - Axis(b.size(), axis);
         if (excess <= 0) continue;
-        float pivot = Axis(c->pivot, axis);
+        float pivot = Axis(c->pivot(), axis);
         Axis(b.min, axis) -= excess * pivot;
         Axis(b.max, axis) += excess * (1 - pivot);
     }
@@ -126,9 +126,9 @@ Vector2 ScrollRect::OffsetOf(const Bounds& c, Vector2 delta, const Bounds& view)
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* c = content.get();
     if (!c) return;
-    if (!horizontal) position.x = c->anchoredPosition.x;
-    if (!vertical) position.y = c->anchoredPosition.y;
-    c->anchoredPosition = position;
+    if (!horizontal) position.x = c->anchoredPosition().x;
+    if (!vertical) position.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(position);
 }
 
 float ScrollRect::NormalizedAxis(bool horizontalAxis) const {
@@ -157,9 +157,9 @@ void ScrollRect::SetNormalizedAxis(float value, bool horizontalAxis) {
     float hidden = Axis(cb.size(), axis) - Axis(view.size(), axis);
     if (hidden <= 0) return;
     float wantedMin = Axis(view.min, axis) - value * hidden;
-    Vector2 position = c->anchoredPosition;
+    Vector2 position = c->anchoredPosition();
     Axis(position, axis) += wantedMin - Axis(cb.min, axis);
-    c->anchoredPosition = position;  // even along an axis the view does not scroll: asked for explicitly
+    c->SetAnchoredPosition(position);  // even along an axis the view does not scroll: asked for explicitly
 }
 
 void ScrollRect::UpdateScrollbars() {
@@ -203,7 +203,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !IsActive()) return;
     // From the press point, so the content stays under the finger that the drag threshold let slip.
     if (!PointerToLocal(viewRect(), eventData.pressPosition, pointerStartLocal_)) return;
-    contentStartPosition_ = content->anchoredPosition;
+    contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
 
@@ -212,7 +212,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     Vector2 local;
     if (!PointerToLocal(viewRect(), eventData.position, local)) return;
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
-    Vector2 offset = CalculateOffset(position - content->anchoredPosition);
+    Vector2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         Vector2 viewSize = ViewBounds().size();
@@ -235,8 +235,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     Vector2 delta{-wheel.x, -wheel.y};
     if (horizontal && !vertical && std::fabs(wheel.y) > std::fabs(wheel.x)) delta = {wheel.y, 0};
     if (vertical && !horizontal && std::fabs(wheel.x) > std::fabs(wheel.y)) delta = {0, -wheel.x};
-    Vector2 position = content->anchoredPosition + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition);
+    Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -250,7 +250,7 @@ void ScrollRect::Update() {
     Bounds bounds = resting.bounds;
     Vector2 offset = OffsetOf(bounds, {}, view.bounds);
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity != Vector2{})) {
-        Vector2 position = c->anchoredPosition;
+        Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = Axis(velocity, axis);
             float off = Axis(offset, axis);
@@ -272,21 +272,21 @@ void ScrollRect::Update() {
             }
         }
         if (movementType == MovementType::Clamped)
-            position += OffsetOf(bounds, position - c->anchoredPosition, view.bounds);
+            position += OffsetOf(bounds, position - c->anchoredPosition(), view.bounds);
         SetContentAnchoredPosition(position);
         bounds = ContentBounds(view);
     }
     if (dragging_ && inertia && dt > 0 && hasPrev_) {
-        Vector2 fresh = (c->anchoredPosition - prevPosition_) / dt;
+        Vector2 fresh = (c->anchoredPosition() - prevPosition_) / dt;
         float t = Mathf::Clamp01(dt * 10);
         velocity = velocity + (fresh - velocity) * t;
     }
-    bool moved = !hasPrev_ || c->anchoredPosition != prevPosition_ || bounds.min != prevContentBounds_.min ||
+    bool moved = !hasPrev_ || c->anchoredPosition() != prevPosition_ || bounds.min != prevContentBounds_.min ||
                  bounds.max != prevContentBounds_.max;
     if (moved) {
         UpdateScrollbars();
         if (hasPrev_) onValueChanged.Invoke(normalizedPosition());
-        prevPosition_ = c->anchoredPosition;
+        prevPosition_ = c->anchoredPosition();
         prevContentBounds_ = bounds;
         hasPrev_ = true;
     }

@@ -46,11 +46,11 @@ void Scrollbar::UpdateVisuals() {
     const bool h = horizontalAxis();
     float travel = 1 - size;
     float start = (reversed() ? 1 - value_ : value_) * travel;
-    Vector2 lo = handle->anchorMin, hi = handle->anchorMax;
+    Vector2 lo = handle->anchorMin(), hi = handle->anchorMax();
     Axis(lo, h) = start;
     Axis(hi, h) = start + size;
-    handle->anchorMin = lo;
-    handle->anchorMax = hi;
+    handle->SetAnchorMin(lo);
+    handle->SetAnchorMax(hi);
 }
 
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
@@ -80,8 +80,8 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
         Rect r = track->rect();
         float extent = h ? r.width : r.height;
         float at = extent > 0 ? ((h ? inTrack.x - r.x : inTrack.y - r.y) / extent) : 0;
-        float lo = h ? handle->anchorMin.x : handle->anchorMin.y;
-        float hi = h ? handle->anchorMax.x : handle->anchorMax.y;
+        float lo = h ? handle->anchorMin().x : handle->anchorMin().y;
+        float hi = h ? handle->anchorMax().x : handle->anchorMax().y;
         // Grabbing the handle keeps the grip; pressing the track brings the handle's centre there.
         if (at >= lo && at <= hi) grabOffset_ = at - (lo + hi) / 2;
     }

@@ -53,7 +53,7 @@ void Slider::UpdateVisuals() {
     const bool h = horizontalAxis();
     const float n = normalizedValue();
     if (RectTransform* fill = fillRect.get()) {
-        Vector2 lo = fill->anchorMin, hi = fill->anchorMax;
+        Vector2 lo = fill->anchorMin(), hi = fill->anchorMax();
         auto* image = fill->gameObject()->GetComponent<Image>();
         if (image && image->type == Image::Type::Filled) {
             image->fillAmount = n;
@@ -66,14 +66,14 @@ void Slider::UpdateVisuals() {
             Axis(lo, h) = 0;
             Axis(hi, h) = n;
         }
-        fill->anchorMin = lo;
-        fill->anchorMax = hi;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handleRect.get()) {
-        Vector2 lo = handle->anchorMin, hi = handle->anchorMax;
+        Vector2 lo = handle->anchorMin(), hi = handle->anchorMax();
         Axis(lo, h) = Axis(hi, h) = reversed() ? 1 - n : n;
-        handle->anchorMin = lo;
-        handle->anchorMax = hi;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
     }
 }
 

@@ -35,8 +35,8 @@ constexpr float kSpreadSeconds = 1;
 void Place(engine::Transform* t, float x, float y) {
     if (t->isRect()) {
         auto* rect = static_cast<engine::RectTransform*>(t);  // a card is laid every fixed step: no virtual ask
-        rect->anchoredPosition = {x, y};
-        rect->localZ = 0;
+        rect->SetAnchoredPosition({x, y});
+        rect->SetLocalZ(0);
     } else {
         t->SetLocalPosition({x, y, 0});
     }
@@ -51,8 +51,8 @@ void Lay(BaseCard* card, engine::Vector2 at, const engine::Quaternion* turn) {
     engine::Transform* t = card->transform();
     const auto* pointer = card->GetComponent<CardClickHandler>();
     const bool hovered = pointer && pointer->IsHovered();
-    if (hovered) t->localRotation = engine::Quaternion::Euler({0, 0, 0});
-    else if (turn) t->localRotation = *turn;
+    if (hovered) t->SetLocalRotation(engine::Quaternion::Euler({0, 0, 0}));
+    else if (turn) t->SetLocalRotation(*turn);
     Place(t, at.x, at.y);
     if (!hovered) return;
     const engine::Vector2 move =
@@ -221,7 +221,7 @@ void AdaptiveCardBridgeLayout::AddSpecificCard() {
     engine::Transform* t = made->transform();
     t->SetParent(HandCardArea->transform(), false);
     t->SetLocalPosition({0, 0, 0});
-    t->localScale = engine::Vector3::one();
+    t->SetLocalScale(engine::Vector3::one());
     auto& hand = CardManager::Instance().playerOwnedCards;
     hand.push_back(card);
     engine::Debug::Log("添加了指定卡牌：{0}，当前手牌数量：{1}", made->name, hand.size());

@@ -137,8 +137,8 @@ void CardClickHandler::SetPreviewed(bool on) {
     previewed_ = on;
     if (!on && pinned_.get() == this) pinned_ = nullptr;
     for (engine::Transform* part : transform()->children()) {
-        part->localScale = engine::Vector3::one();
-        if (auto* rect = engine::AsRect(part)) rect->anchoredPosition = {0, 0};
+        part->SetLocalScale(engine::Vector3::one());
+        if (auto* rect = engine::AsRect(part)) rect->SetAnchoredPosition({0, 0});
     }
     if (on) KeepPreviewOnScreen();
     UpdateFront();
@@ -152,16 +152,16 @@ void CardClickHandler::KeepPreviewOnScreen() {
     const float grow = kPreviewScreenScale / shown;
     engine::RectTransform* picture = nullptr;
     for (engine::Transform* part : transform()->children()) {
-        part->localScale = engine::Vector3{grow, grow, 1};
+        part->SetLocalScale(engine::Vector3{grow, grow, 1});
         auto* rect = engine::AsRect(part);
         if (!rect) continue;
-        rect->anchoredPosition = {0, 0};
+        rect->SetAnchoredPosition({0, 0});
         if (!picture) picture = rect;
     }
     if (!picture) return;
     const engine::Vector2 move = engine::RectTransformUtility::OffsetIntoScreen(picture, 8);
     for (engine::Transform* part : transform()->children())
-        if (auto* rect = engine::AsRect(part)) rect->anchoredPosition = move;
+        if (auto* rect = engine::AsRect(part)) rect->SetAnchoredPosition(move);
 }
 
 void CardClickHandler::SetHovered(bool on) {
@@ -222,7 +222,7 @@ void CardClickHandler::OnPointerClick(engine::PointerEventData&) {
         }
         return;
     }
-    transform()->localRotation = engine::Quaternion{};
+    transform()->SetLocalRotation(engine::Quaternion{});
     if (exchanging) {
         HandleExchangeClick(card);
         return;
@@ -259,13 +259,14 @@ void CardClickHandler::HandleExchangeClick(BaseCard* card) {
     }
     engine::Debug::Log("从交换区域进入手牌区");
     if (!panel->RemoveOneCardOutChangeArea(card)) return;
-    transform()->localRotation = engine::Quaternion{};
+    transform()->SetLocalRotation(engine::Quaternion{});
     if (engine::GameObject* hand = engine::GameObject::Find("CardContainer")) transform()->SetParent(hand->transform(), true);
     if (rectTransform) {
-        rectTransform->anchorMin = rectTransform->anchorMax = rectTransform->pivot = {0.5f, 0.5f};
-        rectTransform->anchoredPosition = {0, 0};
+        rectTransform->SetAnchorMin({0.5f, 0.5f}); rectTransform->SetAnchorMax({0.5f, 0.5f});
+        rectTransform->SetPivot({0.5f, 0.5f});
+        rectTransform->SetAnchoredPosition({0, 0});
     }
-    transform()->localScale = engine::Vector3::one();
+    transform()->SetLocalScale(engine::Vector3::one());
     CardManager::Instance().playerOwnedCards.emplace_back(card);
 }
 
@@ -320,7 +321,7 @@ void CardClickHandler::OnDrag(engine::PointerEventData& eventData) {
         return;
     }
     // Pointer movement comes in canvas pixels already: the front end has taken the window's scale out.
-    rectTransform->anchoredPosition = rectTransform->anchoredPosition + eventData.delta;
+    rectTransform->SetAnchoredPosition(rectTransform->anchoredPosition() + eventData.delta);
 }
 
 void CardClickHandler::OnEndDrag(engine::PointerEventData&) {

@@ -37,8 +37,8 @@ void CardQueueManager::UpdateQueueDisplay() {
         engine::GameObject* go = card->gameObject();
         go->transform()->SetParent(cardReadyStackArea->transform(), true);
         if (auto* rect = engine::AsRect(go->transform())) {
-            rect->anchorMin = {0.5f, 0.5f};
-            rect->anchorMax = {0.5f, 0.5f};
+            rect->SetAnchorMin({0.5f, 0.5f});
+            rect->SetAnchorMax({0.5f, 0.5f});
         }
         cardQueue.push_back(go);
     }
@@ -55,7 +55,7 @@ void CardQueueManager::UpdateQueueDisplay() {
         const bool front = i == 0;
         group->alpha = front ? 1 : cardAlpha;
         t->SetLocalPosition({0, cardSpacing * static_cast<float>(i), 0});
-        t->localScale = engine::Vector3::zero();
+        t->SetLocalScale(engine::Vector3::zero());
         engine::DOScale(t, front ? 1 : cardScale, 0.3f).SetEase(engine::Ease::OutBack);
     }
 }

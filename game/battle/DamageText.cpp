@@ -47,7 +47,7 @@ void DamageText::PlaceAt(engine::Vector3 worldPosition) {
     }
     // On an overlay canvas world units are canvas pixels: the combatants standing on it give screen
     // points already, and going through the scene's camera would throw the number off the screen.
-    const bool overlay = canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    const bool overlay = canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
     engine::Camera* camera = overlay ? nullptr : canvas->worldCamera ? canvas->worldCamera : engine::Camera::main();
     engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
     const engine::Camera* back = camera;
@@ -73,14 +73,14 @@ void DamageText::ShowDamage(int damage, engine::Vector3 worldPosition, E_Type_Nu
     }
     transform()->SetAsLastSibling();
 
-    transform()->localScale = engine::Vector3::one();
+    transform()->SetLocalScale(engine::Vector3::one());
     const float offset = [this] {
         engine::Random::Cosmetic drift;
         return engine::Random::Range(-randomOffsetRange, randomOffsetRange);
     }();
     engine::Sequence seq = engine::DOTween::Sequence();
     if (auto* rect = engine::AsRect(transform())) {
-        engine::Vector2 at = rect->anchoredPosition;
+        engine::Vector2 at = rect->anchoredPosition();
         seq.Append(engine::DOAnchorPos(rect, {at.x + offset, at.y + moveDistance}, duration));
     } else {
         engine::Vector3 at = transform()->localPosition();

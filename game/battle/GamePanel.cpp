@@ -139,7 +139,7 @@ void GamePanel::MoveCardsToHandArea() {
             card->isReady = true;
             if (readyArea) t->SetParent(readyArea->transform(), true);
             clock->curPower += card->consume;
-            t->localRotation = engine::Quaternion{};
+            t->SetLocalRotation(engine::Quaternion{});
             deck.playerSelectedCards.push_back(card);
             events.EventTrigger(EventName::PlayerCardPaid);
             continue;

@@ -146,10 +146,11 @@ namespace {
 // A box placed from the top-left corner of its parent.
 engine::RectTransform* Box(engine::GameObject* obj, engine::Vector2 pivot, engine::Vector2 at, engine::Vector2 size) {
     engine::RectTransform* r = RectOn(obj);
-    r->anchorMin = r->anchorMax = {0, 1};
-    r->pivot = pivot;
-    r->anchoredPosition = at;
-    r->sizeDelta = size;
+    r->SetAnchorMin({0, 1});
+    r->SetAnchorMax({0, 1});
+    r->SetPivot(pivot);
+    r->SetAnchoredPosition(at);
+    r->SetSizeDelta(size);
     return r;
 }
 
@@ -172,7 +173,7 @@ struct LineStyle {
 engine::Text* Line(engine::GameObject* parent, const char* name, const LineStyle& style, const std::shared_ptr<engine::Font>& font) {
     auto* obj = engine::GameObject::Create(name, parent->transform());
     engine::RectTransform* r = Box(obj, {0.5f, 1}, {0, -style.top}, {-8, style.height});
-    r->anchorMax = {1, 1};
+    r->SetAnchorMax({1, 1});
     auto* text = obj->AddComponent<engine::Text>();
     text->font = font;
     text->fontSize = style.size;

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(UIMoveOnHover, FIELD(moveDistance), FIELD(moveDuration), FIEL
 
 void UIMoveOnHover::Start() {
     rectTransform = engine::AsRect(transform());
-    if (rectTransform) originalPosition = {rectTransform->anchoredPosition.x, rectTransform->anchoredPosition.y, 0};
+    if (rectTransform) originalPosition = {rectTransform->anchoredPosition().x, rectTransform->anchoredPosition().y, 0};
 }
 
 void UIMoveOnHover::MoveTo(engine::Vector2 to) {

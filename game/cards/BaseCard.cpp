@@ -34,7 +34,7 @@ engine::Text* FindLabel(engine::Transform* root, std::string_view path) {
 void CopyPivot(engine::Transform* card, engine::Transform* target) {
     auto* cardRect = engine::AsRect(card);
     auto* targetRect = engine::AsRect(target);
-    if (cardRect && targetRect) cardRect->pivot = targetRect->pivot;
+    if (cardRect && targetRect) cardRect->SetPivot(targetRect->pivot());
 }
 
 void ShakeTarget(engine::GameObject* target, float delay, float duration) {

@@ -166,8 +166,8 @@ void Entity::UpdateShieldBar(float shield) {
     defBar->gameObject()->SetActive(true);
     const float width = shield > maxBarLength ? baseWidth : shield / maxBarLength * baseWidth;
     if (barRectTransform) {
-        barRectTransform->sizeDelta.x = width;
-        barRectTransform->anchoredPosition.x = width * 0.5f;
+        barRectTransform->SetSizeDelta(barRectTransform->sizeDelta().WithX(width));
+        barRectTransform->SetAnchoredPosition(barRectTransform->anchoredPosition().WithX(width * 0.5f));
     }
     defBar->maxValue = baseWidth;
     defBar->SetValue(shield);
@@ -184,11 +184,12 @@ void Entity::TrySpawnBuffPanel() {
     engine::GameObject* panel = engine::Instantiate(tpl, transform(), false);
     if (!panel) return;
     panel->name = "BUFFPanel";
-    panel->transform()->localScale = engine::Vector3{0.7f, 0.7f, 0.7f};
+    panel->transform()->SetLocalScale(engine::Vector3{0.7f, 0.7f, 0.7f});
     if (auto* rect = engine::AsRect(panel->transform())) {
-        rect->anchorMin = rect->anchorMax = engine::Vector2{0.5f, 0.5f};
-        rect->pivot = engine::Vector2{0, 1};
-        rect->anchoredPosition = IsPlayer() ? panelOffsetForPlayer : panelOffsetForMonster;
+        rect->SetAnchorMin(engine::Vector2{0.5f, 0.5f});
+        rect->SetAnchorMax(engine::Vector2{0.5f, 0.5f});
+        rect->SetPivot(engine::Vector2{0, 1});
+        rect->SetAnchoredPosition(IsPlayer() ? panelOffsetForPlayer : panelOffsetForMonster);
         engine::Vector3 p = rect->localPosition();
         p.z = 0;
         rect->SetLocalPosition(p);

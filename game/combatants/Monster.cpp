@@ -196,8 +196,8 @@ void Monster::UpdateQueueDisplay() {
         if (!obj) continue;
         if (area) obj->transform()->SetParent(area->transform(), false);
         if (auto* rect = engine::AsRect(obj->transform())) {
-            rect->anchorMin = engine::Vector2{0.5f, 0.5f};
-            rect->anchorMax = engine::Vector2{0.5f, 0.5f};
+            rect->SetAnchorMin(engine::Vector2{0.5f, 0.5f});
+            rect->SetAnchorMax(engine::Vector2{0.5f, 0.5f});
         }
         cardQueue.emplace_back(obj);
     }
@@ -213,7 +213,7 @@ void Monster::UpdateQueueDisplay() {
         t->SetSiblingIndex(count - 1 - i);
         group->alpha = i == 0 ? 1.0f : cardAlpha;
         t->SetLocalPosition(engine::Vector3{0, cardSpacing * static_cast<float>(i), 0});
-        t->localScale = engine::Vector3{0, 0, 0};
+        t->SetLocalScale(engine::Vector3{0, 0, 0});
         engine::DOScale(t, i == 0 ? 1.0f : cardScale, 0.3f).SetEase(engine::Ease::OutBack);
     }
 }

@@ -57,9 +57,10 @@ void GalleryHarness::ShowSheets() {
             engine::GameObject* digit = engine::GameObject::Create(frames[i]->name, rows);
             auto* rect = new engine::RectTransform();
             digit->ReplaceTransform(std::unique_ptr<engine::Transform>(rect));
-            rect->anchorMin = rect->anchorMax = {0, 1};
-            rect->sizeDelta = {56, 56};
-            rect->anchoredPosition = {40 + 60.f * float(i), -40 - 64.f * float(row)};
+            rect->SetAnchorMin({0, 1});
+            rect->SetAnchorMax({0, 1});
+            rect->SetSizeDelta({56, 56});
+            rect->SetAnchoredPosition({40 + 60.f * float(i), -40 - 64.f * float(row)});
             digit->AddComponent<engine::Image>()->sprite = frames[i];
         }
     }
@@ -68,7 +69,7 @@ void GalleryHarness::ShowSheets() {
 void GalleryHarness::StartTweens() {
     using engine::LoopType;
     if (auto* r = Under<engine::RectTransform>(transform(), "Tweens/Move"))
-        engine::DOAnchorPos(r, r->anchoredPosition + engine::Vector2{0, 60}, 0.8f).SetLoops(-1, LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+        engine::DOAnchorPos(r, r->anchoredPosition() + engine::Vector2{0, 60}, 0.8f).SetLoops(-1, LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
     if (auto* t = Under<engine::Transform>(transform(), "Tweens/Scale"))
         engine::DOScale(t, 1.3f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(engine::Ease::OutBack);
     if (auto* t = Under<engine::Transform>(transform(), "Tweens/Rotate"))

@@ -85,7 +85,7 @@ void UIManager::OnArrived(const std::string& panelName, E_UI_Layer layer, engine
                                 : bot.get();
     obj->transform()->SetParent(father, true);
     obj->transform()->SetLocalPosition({0, 0, 0});
-    obj->transform()->localScale = engine::Vector3::one();
+    obj->transform()->SetLocalScale(engine::Vector3::one());
     if (auto* rect = engine::AsRect(obj->transform())) {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});

@@ -39,5 +39,5 @@ void LoopEffect::StopLoop() {
         c.a = 1;
         image->color = c;
     }
-    if (engine::Transform* target = targetTransform.get()) target->localScale = engine::Vector3::one();
+    if (engine::Transform* target = targetTransform.get()) target->SetLocalScale(engine::Vector3::one());
 }

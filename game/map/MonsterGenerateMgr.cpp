@@ -156,7 +156,7 @@ void MonsterGenerateMgr::ActivateNextMonster() {
     if (obj) {
         // The monster's own creation saw "<name>(Clone)"; the battle knows it by the template's name.
         obj->name = name;
-        obj->transform()->localScale = engine::Vector3::one();
+        obj->transform()->SetLocalScale(engine::Vector3::one());
         obj->transform()->SetLocalPosition(engine::Vector3{0, 0, 0});
     }
     if (!monster) {

@@ -109,17 +109,17 @@ void MerchantPanel::CreateCardUIElements(engine::GameObject* card, int price) {
     auto* background = tag->AddComponent<engine::Image>();
     if (PriceImg) background->sprite = PriceImg->sprite;
     background->SetNativeSize();
-    tagRect->anchoredPosition = {0, 0};
-    tagRect->sizeDelta = {100, 30};
+    tagRect->SetAnchoredPosition({0, 0});
+    tagRect->SetSizeDelta({100, 30});
     const engine::Vector3 at = tagRect->position();
     tagRect->SetPosition({at.x + kTagOffsetX, at.y + kTagOffsetY, 0});
 
     auto* label = engine::GameObject::Create("PriceText", tag->transform());
     label->ReplaceTransform(std::make_unique<engine::RectTransform>());
     auto* labelRect = static_cast<engine::RectTransform*>(label->transform());
-    labelRect->anchorMin = {0, 0};
-    labelRect->anchorMax = {1, 1};
-    labelRect->sizeDelta = {0, 0};
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetSizeDelta({0, 0});
     auto* text = label->AddComponent<engine::Text>();
     text->text = std::to_string(price);
     text->font = font;

@@ -144,9 +144,9 @@ void RunStoryPanel::DrawChart(const RunStory& story) {
     for (size_t i = 0; i < n; ++i) {
         engine::GameObject* dot = engine::GameObject::Create("Dot", dots->transform());
         auto rect = std::make_unique<engine::RectTransform>();
-        rect->anchoredPosition = {chartPoints_[i].x, chartPoints_[i].y};
+        rect->SetAnchoredPosition({chartPoints_[i].x, chartPoints_[i].y});
         const float size = i + 1 == n ? kLastDotSize : kDotSize;
-        rect->sizeDelta = {size, size};
+        rect->SetSizeDelta({size, size});
         dot->ReplaceTransform(std::move(rect));
         auto* image = dot->AddComponent<engine::Image>();
         if (look) {

@@ -22,7 +22,7 @@ void ScrollViewExtras::Init() {
     contentRectTrans = view->content;
     engine::RectTransform* content = contentRectTrans.get();
     if (!content) return;
-    if (content->pivot.x > 0) engine::Debug::LogError(kOnlyLeftToRight);
+    if (content->pivot().x > 0) engine::Debug::LogError(kOnlyLeftToRight);
 
     if (engine::RectTransform* viewport = view->viewRect()) {
         const engine::Rect r = viewport->rect();
@@ -40,42 +40,43 @@ void ScrollViewExtras::Init() {
     snapDecelerate = view->decelerationRate;
     if (gridList.empty()) return;
 
-    const float y0 = gridList.front()->anchoredPosition.y;
+    const float y0 = gridList.front()->anchoredPosition().y;
     const float n = static_cast<float>(gridList.size());
     content->SetSizeWithCurrentAnchors(true, gridSize.x * n + gridSpace * (n - 1) + 2 * scrollHalfSize.x - gridSize.x);
-    content->anchoredPosition = {0, content->anchoredPosition.y};
+    content->SetAnchoredPosition({0, content->anchoredPosition().y});
     for (size_t i = 0; i < gridList.size(); ++i) {
         engine::RectTransform* item = gridList[i].get();
         const engine::Vector2 position{scrollHalfSize.x - 0.5f * gridSize.x + (gridSize.x + gridSpace) * static_cast<float>(i), y0};
-        item->anchorMin = item->anchorMax = item->pivot = {0, 1};
-        item->anchoredPosition = position;
+        item->SetAnchorMin({0, 1}); item->SetAnchorMax({0, 1});
+        item->SetPivot({0, 1});
+        item->SetAnchoredPosition(position);
         gridCenterList.push_back(position + gridSize * 0.5f);
     }
     if (isScale) ScaleAndSelect(true);
-    lastContentPosition_ = content->anchoredPosition;
+    lastContentPosition_ = content->anchoredPosition();
     isInited = true;
     curSelectIndex = 0;
 }
 
-float ScrollViewExtras::ViewCentre() const { return scrollHalfSize.x + std::fabs(contentRectTrans->anchoredPosition.x); }
+float ScrollViewExtras::ViewCentre() const { return scrollHalfSize.x + std::fabs(contentRectTrans->anchoredPosition().x); }
 
 void ScrollViewExtras::Update() {
     engine::RectTransform* content = contentRectTrans.get();
     engine::ScrollRect* view = scrollRect.get();
     if (!isInited || !content || !view) return;
     if (snapState == SnapState::Reverse) {
-        const engine::Vector2 position = content->anchoredPosition;
+        const engine::Vector2 position = content->anchoredPosition();
         if (std::fabs(position.x - snapTargetPos.x) <= 1) {
-            content->anchoredPosition = snapTargetPos;
+            content->SetAnchoredPosition(snapTargetPos);
             EndSnap();
         } else {
-            content->anchoredPosition = position + (snapTargetPos - position) * engine::Mathf::Clamp01(snapDecelerate);
+            content->SetAnchoredPosition(position + (snapTargetPos - position) * engine::Mathf::Clamp01(snapDecelerate));
         }
     } else if (snapState == SnapState::Inertia) {
         if (view->velocity.x > -snapReverseSpeed && view->velocity.x < snapReverseSpeed) StartSnap();
     }
-    if (content->anchoredPosition != lastContentPosition_) {
-        lastContentPosition_ = content->anchoredPosition;
+    if (content->anchoredPosition() != lastContentPosition_) {
+        lastContentPosition_ = content->anchoredPosition();
         ScaleAndSelect(isScale);
     }
 }
@@ -94,7 +95,7 @@ void ScrollViewExtras::StartSnap() {
             bestX = gridCenterList[i].x;
         }
     }
-    snapTargetPos = {-(bestX - scrollHalfSize.x), contentRectTrans->anchoredPosition.y};
+    snapTargetPos = {-(bestX - scrollHalfSize.x), contentRectTrans->anchoredPosition().y};
 }
 
 void ScrollViewExtras::EndSnap() {
@@ -117,8 +118,8 @@ void ScrollViewExtras::ScaleAndSelect(bool scale) {
         if (d > scrollHalfSize.x + gridSize.x) continue;
         if (scale) {
             const float s = scaleCurve.Evaluate(d / scrollHalfSize.x);
-            item->localScale = {s, s, 1};
-            item->anchoredPosition = {c.x - 0.5f * gridSize.x * s, c.y + gridSize.y * (0.5f * s - 1)};
+            item->SetLocalScale({s, s, 1});
+            item->SetAnchoredPosition({c.x - 0.5f * gridSize.x * s, c.y + gridSize.y * (0.5f * s - 1)});
         }
         if (d < best) {
             best = d;

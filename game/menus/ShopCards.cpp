@@ -38,7 +38,7 @@ BaseCard* CreateInCell(const std::string& path, engine::GameObject* father, engi
         const engine::Rect own = rect->rect();
         if (own.width > 0 && own.height > 0) {
             const float s = std::min(cellSize.x / own.width, cellSize.y / own.height);
-            cell->transform()->localScale = {s, s, 1};
+            cell->transform()->SetLocalScale({s, s, 1});
         }
     }
     return card;

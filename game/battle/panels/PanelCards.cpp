@@ -25,8 +25,8 @@ void PlaceUnder(engine::GameObject* card, engine::GameObject* father) {
     engine::Transform* t = card->transform();
     if (father) t->SetParent(father->transform(), false);
     t->SetLocalPosition(engine::Vector3{0, 0, 0});
-    t->localRotation = engine::Quaternion{};
-    t->localScale = engine::Vector3::one();
+    t->SetLocalRotation(engine::Quaternion{});
+    t->SetLocalScale(engine::Vector3::one());
 }
 
 void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& cards) {

@@ -200,10 +200,10 @@ void BuffLayOut::LayOut() {
     for (const engine::Ref<engine::RectTransform>& icon : buffes) {
         engine::RectTransform* rect = icon.get();
         if (!rect) return LayOutClosingGaps();
-        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(col),
-                                  startPos.y - rowSpace * static_cast<float>(row)};
-        rect->localZ = 0;
-        rect->localScale = engine::Vector3::one();
+        rect->SetAnchoredPosition({startPos.x + colSpace * static_cast<float>(col),
+                                  startPos.y - rowSpace * static_cast<float>(row)});
+        rect->SetLocalZ(0);
+        rect->SetLocalScale(engine::Vector3::one());
         if (++col == perRow) {
             col = 0;
             ++row;

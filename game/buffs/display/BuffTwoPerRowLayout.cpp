@@ -21,10 +21,10 @@ void BuffTwoPerRowLayout::RefreshLayout() {
     for (engine::Transform* child : transform()->children()) {
         auto* rect = engine::AsRect(child);
         if (!rect || (!includeInactive && !child->gameObject()->activeSelf())) continue;
-        rect->anchoredPosition = {startPos.x + colSpace * static_cast<float>(k % columns),
-                                  startPos.y - rowSpace * static_cast<float>(k / columns)};
-        rect->localZ = 0;
-        rect->localScale = engine::Vector3::one();
+        rect->SetAnchoredPosition({startPos.x + colSpace * static_cast<float>(k % columns),
+                                  startPos.y - rowSpace * static_cast<float>(k / columns)});
+        rect->SetLocalZ(0);
+        rect->SetLocalScale(engine::Vector3::one());
         ++k;
     }
 }

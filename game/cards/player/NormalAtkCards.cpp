@@ -27,7 +27,7 @@ void ShowInShowArea(BaseCard* card) {
     if (engine::GameObject* area = engine::GameObject::Find("ShowArea")) card->transform()->SetParent(area->transform());
     auto* rect = engine::AsRect(card->transform());
     if (auto* targetRect = engine::AsRect(card->atkTarget->transform()); rect && targetRect)
-        rect->pivot = targetRect->pivot;
+        rect->SetPivot(targetRect->pivot());
     engine::DOTween::Kill(card->gameObject());
     if (rect) engine::DOAnchorPos(rect, engine::Vector2{0, 0}, 0.5f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     EventCenterMgr::GetInstance().EventTrigger<BaseCard*>(EventName::PlayerUseCard, card);

@@ -23,7 +23,7 @@ TEST(TransformTest, WorldPlacementThroughRotatedScaledParent) {
     auto* p = GameObject::Create("p");
     p->transform()->SetLocalPosition({100, 50, 0});
     p->transform()->SetLocalEulerAngles({0, 0, 90});
-    p->transform()->localScale = {2, 2, 1};
+    p->transform()->SetLocalScale({2, 2, 1});
     auto* c = GameObject::Create("c", p->transform());
     c->transform()->SetLocalPosition({10, 0, 0});
     ExpectNear(c->transform()->position(), {100, 70, 0});
@@ -38,7 +38,7 @@ TEST(TransformTest, SetParentKeepsOrDropsWorldPlacement) {
     testing_support::HeadlessWorld w;
     auto* a = GameObject::Create("a");
     a->transform()->SetLocalPosition({5, 5, 0});
-    a->transform()->localScale = {2, 2, 2};
+    a->transform()->SetLocalScale({2, 2, 2});
     auto* b = GameObject::Create("b");
     b->transform()->SetLocalPosition({7, 1, 0});
 

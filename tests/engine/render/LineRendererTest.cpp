@@ -25,7 +25,7 @@ TEST(LineRenderer, LocalPointsFollowTheTransformWorldPointsDoNot) {
     Camera* cam = render_kit::MainCamera();
     auto* parent = GameObject::Create("RoomA");
     parent->transform()->SetPosition({2, 1, 0});
-    parent->transform()->localScale = {2, 2, 1};
+    parent->transform()->SetLocalScale({2, 2, 1});
     auto* line = GameObject::Create("Line", parent->transform())->AddComponent<LineRenderer>();
     line->SetPositionCount(2);
     line->SetPosition(0, {0, 0, 0});

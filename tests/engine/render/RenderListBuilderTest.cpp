@@ -221,7 +221,7 @@ TEST_F(RenderListFixture, ZeroAreaAndEmptyItemsAreSkipped) {
     };
     Image* image = UiImage("Icon", canvas);
     for (const Case& c : {Case{{0, 100}, 0}, Case{{100, 0}, 0}, Case{{-5, 100}, 0}, Case{{1, 1}, 1}}) {
-        image->rectTransform()->sizeDelta = c.size;
+        image->rectTransform()->SetSizeDelta(c.size);
         EXPECT_EQ(Build().commands.size(), c.commands) << c.size;
     }
     Destroy(image->gameObject());
@@ -263,7 +263,7 @@ TEST_F(RenderListFixture, TextCommandCarriesTheLabel) {
     // At half size the label keeps its own font size and says how much smaller it is drawn.
     label->bestFit = true;
     label->minFontSize = 14;
-    label->transform()->localScale = {0.5f, 0.5f, 1};
+    label->transform()->SetLocalScale({0.5f, 0.5f, 1});
     c = Only();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->fontSize, 28);
@@ -283,7 +283,7 @@ TEST_F(RenderListFixture, MaskedItemsCarryTheirClipAndFullyMaskedOnesVanish) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->clipped);
     EXPECT_EQ(c->clip, (Rect{760, 440, 400, 200}));
-    viewport->sizeDelta = {0, 200};
+    viewport->SetSizeDelta({0, 200});
     EXPECT_TRUE(Build().commands.empty());
 }
 
@@ -351,7 +351,7 @@ TEST_F(RenderListFixture, RenderersUnderACanvasDrawInItsPixelsAndTreeOrder) {
 
 TEST_F(RenderListFixture, WorldSpaceCanvasIsSeenThroughTheCamera) {
     Canvas* canvas = ui_core_kit::RootCanvas("Sign");
-    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
     Placement p;
     p.sizeDelta = {1, 1};
     UiImage("Board", canvas->transform(), p);

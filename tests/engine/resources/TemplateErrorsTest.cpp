@@ -90,7 +90,7 @@ const ErrorCase kCases[] = {
     {"unknown node key", R"({"nmae": "X", "components": [{"type": "ErrProbe"}]})",
      "/nmae", "unknown key \"nmae\"", [](GameObject* go) { EXPECT_NE(ProbeOf(go), nullptr); }},
     {"wrong transform value", R"({"transform": {"position": [1], "scale": 2}})",
-     "/transform/position", "expected [x, y]", [](GameObject* go) { EXPECT_EQ(go->transform()->localScale, (engine::Vector3{2, 2, 2})); }},
+     "/transform/position", "expected [x, y]", [](GameObject* go) { EXPECT_EQ(go->transform()->localScale(), (engine::Vector3{2, 2, 2})); }},
     {"a node that is not an object", R"({"children": [3, {"name": "B"}]})",
      "/children/0", "a node is a JSON object", [](GameObject* go) { EXPECT_EQ(go->transform()->childCount(), 1); }},
 };

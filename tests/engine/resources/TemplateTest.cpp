@@ -136,7 +136,7 @@ TEST_F(TemplateTest, CopiesAreNamedCloneAndKeepTheirShape) {
     EXPECT_EQ(box->tag(), "Enemy");
     EXPECT_EQ(box->transform()->localPosition(), (engine::Vector3{1, 2, 0}));
     EXPECT_NEAR(box->transform()->localEulerAngles().z, 90, 1e-3);
-    EXPECT_EQ(box->transform()->localScale, (engine::Vector3{2, 3, 1}));
+    EXPECT_EQ(box->transform()->localScale(), (engine::Vector3{2, 3, 1}));
     ASSERT_EQ(box->transform()->childCount(), 2);
     EXPECT_EQ(box->transform()->GetChild(0)->gameObject()->name, "Lid");
     EXPECT_EQ(box->transform()->GetChild(1)->gameObject()->name, "Side");

@@ -65,11 +65,11 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneExactlyAndClampsOutsideTheRange) {
 TEST(Ease, OutBackScaleOvershootsItsEndThenSettlesOnIt) {
     testing_support::HeadlessWorld w{0.1};
     Transform* t = GameObject::Create("card")->transform();
-    t->localScale = Vector3::one();
+    t->SetLocalScale(Vector3::one());
     DOScale(t, 2.f, 1.f).SetEase(Ease::OutBack);
     w.Play(0.6);
-    EXPECT_NEAR(t->localScale.x, 2.0993517f, 1e-4f);
-    EXPECT_GT(t->localScale.y, 2.f);
+    EXPECT_NEAR(t->localScale().x, 2.0993517f, 1e-4f);
+    EXPECT_GT(t->localScale().y, 2.f);
     w.Play(0.4);
-    EXPECT_EQ(t->localScale, (Vector3{2, 2, 2}));
+    EXPECT_EQ(t->localScale(), (Vector3{2, 2, 2}));
 }

@@ -34,7 +34,7 @@ TEST_F(SequenceTest, FloatingNumberRisesPopsSettlesAndFadesInAboutOnePointOneSec
     go->ReplaceTransform(std::make_unique<RectTransform>());
     auto* rect = static_cast<RectTransform*>(go->transform());
     auto* text = go->AddComponent<Text>();
-    rect->anchoredPosition = {10, 20};
+    rect->SetAnchoredPosition({10, 20});
     int completed = 0;
     auto seq = DOTween::Sequence();
     seq.Append(DOAnchorPos(rect, {40, 220}, 0.5f))
@@ -50,15 +50,15 @@ TEST_F(SequenceTest, FloatingNumberRisesPopsSettlesAndFadesInAboutOnePointOneSec
     EXPECT_TRUE(DOTween::IsTweening(rect));
 
     w.Play(0.3);
-    EXPECT_EQ(rect->localScale.x, 1.2f);  // the pop has landed
-    EXPECT_GT(rect->anchoredPosition.y, 20.f);
-    EXPECT_LT(rect->anchoredPosition.y, 220.f);
+    EXPECT_EQ(rect->localScale().x, 1.2f);  // the pop has landed
+    EXPECT_GT(rect->anchoredPosition().y, 20.f);
+    EXPECT_LT(rect->anchoredPosition().y, 220.f);
     w.Play(0.25);
     // Half way through the settle, which started from where the pop left it: 1.2 - 0.2 * out-quad(0.5).
-    EXPECT_NEAR(rect->localScale.x, 1.05f, 1e-3f);
+    EXPECT_NEAR(rect->localScale().x, 1.05f, 1e-3f);
     w.Play(0.1);
-    EXPECT_EQ(rect->localScale.x, 1.f);
-    EXPECT_EQ(rect->anchoredPosition, (Vector2{40, 220}));
+    EXPECT_EQ(rect->localScale().x, 1.f);
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{40, 220}));
     EXPECT_EQ(text->color.a, 1.f);  // still waiting to fade
     w.Play(0.3);
     EXPECT_GT(text->color.a, 0.f);
@@ -159,13 +159,13 @@ TEST_F(SequenceTest, YoyoUnwindsStepsOnOneValueLastFirst) {
         .Append(DOScale(t, 3.f, 0.48f).SetEase(Ease::Linear))
         .SetLoops(2, LoopType::Yoyo);
     w.Play(0.9);
-    EXPECT_EQ(t->localScale.x, 3.f);
+    EXPECT_EQ(t->localScale().x, 3.f);
     // On the way back the timeline is at 0.40: the second step is back at its start (2) and the first
     // one, applied after it, wins.
     w.Play(0.5);
-    EXPECT_NEAR(t->localScale.x, 1 + 0.40f / 0.42f, 1e-3f);
+    EXPECT_NEAR(t->localScale().x, 1 + 0.40f / 0.42f, 1e-3f);
     w.Play(0.4);
-    EXPECT_EQ(t->localScale.x, 1.f);
+    EXPECT_EQ(t->localScale().x, 1.f);
 }
 
 TEST_F(SequenceTest, EaseOfTheWholeBendsItsTimeline) {
@@ -231,7 +231,7 @@ TEST_F(SequenceTest, CompleteLandsEveryTweenInOrder) {
                    .OnComplete([&] { ++completed; });
     w.Step();
     seq.Complete();
-    EXPECT_EQ(t->localScale, (Vector3{3, 3, 3}));
+    EXPECT_EQ(t->localScale(), (Vector3{3, 3, 3}));
     EXPECT_EQ(t->localPosition().x, 5.f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(innerCompleted, 1);

@@ -121,16 +121,16 @@ TEST_F(TweenTest, EndlessYoyoPulsesForeverAndNeverCompletes) {
     auto h = DOScale(t, 1.2f, 1.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
     EXPECT_TRUE(std::isinf(h.Duration()));
     w.Play(1.5 * 7);  // seven one-way runs: back at the top
-    EXPECT_NEAR(t->localScale.x, 1.2f, 1e-3f);
+    EXPECT_NEAR(t->localScale().x, 1.2f, 1e-3f);
     w.Play(1.5);
-    EXPECT_NEAR(t->localScale.x, 1.f, 1e-3f);
+    EXPECT_NEAR(t->localScale().x, 1.f, 1e-3f);
     w.Play(0.75);
-    EXPECT_NEAR(t->localScale.x, 1.1f, 1e-3f);
+    EXPECT_NEAR(t->localScale().x, 1.1f, 1e-3f);
     EXPECT_TRUE(h.IsActive());
     EXPECT_EQ(completed, 0);
     // Completing an endless tween finishes the run it is in.
     h.Complete();
-    EXPECT_EQ(t->localScale, (Vector3{1.2f, 1.2f, 1.2f}));
+    EXPECT_EQ(t->localScale(), (Vector3{1.2f, 1.2f, 1.2f}));
     EXPECT_EQ(completed, 1);
 }
 
@@ -261,7 +261,7 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     EXPECT_EQ(killed, 1);
     w.Play(0.5);
     EXPECT_NEAR(card->localPosition().x, 5, 1e-4f);  // left where it was
-    EXPECT_NEAR(card->localScale.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(card->localScale().x, 1.5f, 1e-4f);
     EXPECT_EQ(other->localPosition().x, 10.f);
     EXPECT_EQ(DOTween::Kill(card), 0);
 }
@@ -463,16 +463,16 @@ TEST_F(TweenTest, FadesOnAnOpacityGroupAndOnTextKeepTheColour) {
 
 TEST_F(TweenTest, RectangleShortcutsMoveTheAnchoredPositionAndSize) {
     RectTransform* r = Rect("panel");
-    r->anchoredPosition = {100, 50};
+    r->SetAnchoredPosition({100, 50});
     DOAnchorPos(r, {0, 0}, 0.5f).SetEase(Ease::OutBack).SetUpdate(true);
     DOSizeDelta(r, {300, 20}, 0.5f);
     w.Play(0.5);
-    EXPECT_EQ(r->anchoredPosition, (Vector2{0, 0}));
-    EXPECT_EQ(r->sizeDelta, (Vector2{300, 20}));
+    EXPECT_EQ(r->anchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(r->sizeDelta(), (Vector2{300, 20}));
     DOAnchorPosY(r, 200, 0.5f);
     DOAnchorPosX(r, -50, 0.5f);
     w.Play(0.5);
-    EXPECT_EQ(r->anchoredPosition, (Vector2{-50, 200}));
+    EXPECT_EQ(r->anchoredPosition(), (Vector2{-50, 200}));
 }
 
 TEST_F(TweenTest, LocalRotateTurnsTheShortWayAndLandsOnTheGivenAngles) {
@@ -480,7 +480,7 @@ TEST_F(TweenTest, LocalRotateTurnsTheShortWayAndLandsOnTheGivenAngles) {
     Transform* card = Obj("card");
     DOLocalRotate(card, {0, 180, 0}, 0.3f);
     w.Play(0.3);
-    EXPECT_NEAR((card->localRotation * Vector3{0, 0, 1}).z, -1, 1e-4f);
+    EXPECT_NEAR((card->localRotation() * Vector3{0, 0, 1}).z, -1, 1e-4f);
 
     struct Case {
         float from, to, halfWay;
@@ -492,12 +492,12 @@ TEST_F(TweenTest, LocalRotateTurnsTheShortWayAndLandsOnTheGivenAngles) {
         t->SetLocalEulerAngles({0, 0, c.from});
         DOLocalRotate(t, {0, 0, c.to}, 1).SetEase(Ease::Linear);
         local.Play(0.5);
-        Vector3 right = t->localRotation * Vector3{1, 0, 0};
+        Vector3 right = t->localRotation() * Vector3{1, 0, 0};
         float rad = c.halfWay * Mathf::Deg2Rad;
         EXPECT_NEAR(right.x, std::cos(rad), 1e-3f) << c.from << " to " << c.to;
         EXPECT_NEAR(right.y, std::sin(rad), 1e-3f) << c.from << " to " << c.to;
         local.Play(0.5);
-        right = t->localRotation * Vector3{1, 0, 0};
+        right = t->localRotation() * Vector3{1, 0, 0};
         EXPECT_NEAR(right.x, std::cos(c.to * Mathf::Deg2Rad), 1e-4f);
         EXPECT_NEAR(right.y, std::sin(c.to * Mathf::Deg2Rad), 1e-4f);
     }
@@ -540,8 +540,8 @@ TEST_F(TweenTest, ShakeStaysWithinItsStrengthFadesOutAndComesBackToRest) {
 TEST_F(TweenTest, PunchSwingsOutAndBackToRest) {
     Transform* t = Obj("icon");
     float peak = 1;
-    DOPunchScale(t, {0.5f, 0.5f, 0}, 0.5f, 4).OnUpdate([&] { peak = std::max(peak, t->localScale.x); });
+    DOPunchScale(t, {0.5f, 0.5f, 0}, 0.5f, 4).OnUpdate([&] { peak = std::max(peak, t->localScale().x); });
     w.Play(0.5);
     EXPECT_NEAR(peak, 1.5f, 0.05f);
-    EXPECT_EQ(t->localScale, Vector3::one());
+    EXPECT_EQ(t->localScale(), Vector3::one());
 }

@@ -161,9 +161,9 @@ TEST_F(ControlTest, SliderPlacesFillAndHandleAndFollowsThePointer) {
     auto* fill = Box("Fill", fillArea, {0, 0}, {0, 0});
     auto* handleArea = Box("Handle Area", root, {0, 0}, {400, 40}, false);
     auto* handle = Box("Handle", handleArea, {0, 0}, {20, 0});
-    fill->anchorMax = {0, 1};
-    handle->anchorMax = {0, 1};
-    handle->pivot = {0.5f, 0.5f};
+    fill->SetAnchorMax({0, 1});
+    handle->SetAnchorMax({0, 1});
+    handle->SetPivot({0.5f, 0.5f});
     auto* s = root->gameObject()->AddComponent<engine::Slider>();
     s->fillRect = fill;
     s->handleRect = handle;
@@ -172,9 +172,9 @@ TEST_F(ControlTest, SliderPlacesFillAndHandleAndFollowsThePointer) {
     s->onValueChanged.AddListener([&reported](float v) { reported.push_back(v); });
 
     s->SetValue(25);
-    EXPECT_FLOAT_EQ(fill->anchorMax.x, 0.25f);
-    EXPECT_FLOAT_EQ(handle->anchorMin.x, 0.25f);
-    EXPECT_FLOAT_EQ(handle->anchorMax.x, 0.25f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.25f);
+    EXPECT_FLOAT_EQ(handle->anchorMin().x, 0.25f);
+    EXPECT_FLOAT_EQ(handle->anchorMax().x, 0.25f);
 
     PressAt({400, 120});  // 3/4 of the track: the value jumps there
     EXPECT_FLOAT_EQ(s->value(), 75);
@@ -187,8 +187,8 @@ TEST_F(ControlTest, SliderPlacesFillAndHandleAndFollowsThePointer) {
 
     s->direction = engine::Slider::Direction::RightToLeft;
     s->SetValue(25);
-    EXPECT_FLOAT_EQ(fill->anchorMin.x, 0.75f);
-    EXPECT_FLOAT_EQ(fill->anchorMax.x, 1);
+    EXPECT_FLOAT_EQ(fill->anchorMin().x, 0.75f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 1);
     ClickAt({400, 120});
     EXPECT_FLOAT_EQ(s->value(), 25);  // 3/4 from the left is 1/4 from the right
 }
@@ -202,8 +202,8 @@ TEST_F(ControlTest, ScrollbarHandleShowsValueAndSize) {
     bar->direction = engine::Scrollbar::Direction::BottomToTop;
     bar->SetSize(0.25f);
     bar->SetValue(1);
-    EXPECT_FLOAT_EQ(handle->anchorMin.y, 0.75f);
-    EXPECT_FLOAT_EQ(handle->anchorMax.y, 1);
+    EXPECT_FLOAT_EQ(handle->anchorMin().y, 0.75f);
+    EXPECT_FLOAT_EQ(handle->anchorMax().y, 1);
     // Pressing the track centres the handle there: centre 0.5 of 400 -> value (0.5 - 0.125) / 0.75.
     ClickAt({10, 200});
     EXPECT_FLOAT_EQ(bar->value(), 0.5f);

@@ -216,8 +216,8 @@ TEST_F(DrawOrder, CarriedGeometryMatchesEachRectanglesOwnCorners) {
         Transform* at = top;
         for (int i = 0; i < 6; ++i) {
             Image* img = Img(prefix + std::to_string(i), at, levels[i]);
-            T(img)->localRotation = Quaternion::Euler({0, 0, 17.f * float(i + 1) - 40});
-            T(img)->localScale = {1 + 0.1f * float(i), 1.3f - 0.1f * float(i), 1};
+            T(img)->SetLocalRotation(Quaternion::Euler({0, 0, 17.f * float(i + 1) - 40}));
+            T(img)->SetLocalScale({1 + 0.1f * float(i), 1.3f - 0.1f * float(i), 1});
             at = T(img);
         }
     };
@@ -231,10 +231,10 @@ TEST_F(DrawOrder, CarriedGeometryMatchesEachRectanglesOwnCorners) {
 
     Transform* holder = GameObject::Create("Holder", nullptr)->transform();
     holder->SetLocalPosition({300, -120, 5});
-    holder->localRotation = Quaternion::Euler({0, 0, 33});
-    holder->localScale = {0.5f, 2, 1};
+    holder->SetLocalRotation(Quaternion::Euler({0, 0, 33}));
+    holder->SetLocalScale({0.5f, 2, 1});
     Canvas* world = ui_core_kit::RootCanvas("World");
-    world->renderMode = Canvas::RenderMode::WorldSpace;
+    world->SetRenderMode(Canvas::RenderMode::WorldSpace);
     world->transform()->SetParent(holder, false);
     chain(world->transform(), "W");
 
@@ -279,8 +279,8 @@ TEST_F(DrawOrder, RayWalkMatricesMatchThePaintOrdersToTheBit) {
     for (int i = 0; i < 5; ++i) {
         const Placement centred{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.f}, {40, 30}};
         Image* img = Img("L" + std::to_string(i), at, centred);
-        T(img)->localScale = scales[i];
-        if (i == 3) T(img)->localRotation = Quaternion::Euler({0, 0, 90});  // a turned level among them
+        T(img)->SetLocalScale(scales[i]);
+        if (i == 3) T(img)->SetLocalRotation(Quaternion::Euler({0, 0, 90}));  // a turned level among them
         at = T(img);
     }
     const std::vector<UiDrawItem> drawn = Collect();

@@ -39,13 +39,13 @@ TEST_F(EventSystemTest, RaycastFindsTheFrontmostTargetAndSkipsWhatCannotCatchRay
         {"graphic disabled", [](auto* f, auto*) { f->gameObject()->template GetComponent<engine::Image>()->SetEnabled(false); }, "Back"},
         {"clipped away at the point", [](auto* f, auto* h) {
              h->gameObject()->template AddComponent<engine::RectMask2D>();
-             h->sizeDelta = {5, 5};  // the mask covers 100..105, the point is at 110
-             f->anchoredPosition = {0, 0};
+             h->SetSizeDelta({5, 5});  // the mask covers 100..105, the point is at 110
+             f->SetAnchoredPosition({0, 0});
          }, "Back"},
-        {"collapsed to zero scale", [](auto* f, auto*) { f->localScale = {0, 0, 1}; }, "Back"},
+        {"collapsed to zero scale", [](auto* f, auto*) { f->SetLocalScale({0, 0, 1}); }, "Back"},
         {"turned so its corner misses the point", [](auto* f, auto*) {
-             f->pivot = {0.5f, 0.5f};
-             f->anchoredPosition = {100, 100};  // centre (200, 200): a diamond reaching 141 along each axis
+             f->SetPivot({0.5f, 0.5f});
+             f->SetAnchoredPosition({100, 100});  // centre (200, 200): a diamond reaching 141 along each axis
              f->SetLocalEulerAngles({0, 0, 45});
          }, "Back"},
     };

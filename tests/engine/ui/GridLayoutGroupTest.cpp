@@ -143,9 +143,9 @@ TEST_F(Grid, HiddenChildrenTakeNoPlaceAndShowingOneLaysOutAgain) {
 
 TEST_F(Grid, AChildMovedByHandStaysUntilTheGridChanges) {
     w.Step();
-    children[0]->anchoredPosition = {-999, -999};  // a tween, say
+    children[0]->SetAnchoredPosition({-999, -999});  // a tween, say
     w.Step();
-    EXPECT_EQ(children[0]->anchoredPosition, (Vector2{-999, -999}));
+    EXPECT_EQ(children[0]->anchoredPosition(), (Vector2{-999, -999}));
     grid->cellSize = {90, 50};
     w.Step();
     EXPECT_NEAR(Offset(children[0]).x, 5, 1e-3);

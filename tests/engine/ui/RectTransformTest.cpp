@@ -55,7 +55,7 @@ TEST_P(RectMath, RectAndWorldRect) {
     Transform* parent = ui_core_kit::RootCanvas()->transform();
     if (c.panel) {
         RectTransform* panel = ui_core_kit::Rect("Panel", parent, *c.panel);
-        panel->localScale = Vector3::one() * c.panelScale;
+        panel->SetLocalScale(Vector3::one() * c.panelScale);
         parent = panel;
     }
     RectTransform* child = ui_core_kit::Rect("Child", parent, c.child);
@@ -74,13 +74,13 @@ TEST(RectTransformCanvas, RootCanvasCoversTheReferenceScreenWhateverItsFields) {
     HeadlessWorld w;
     auto* canvas = ui_core_kit::RootCanvas();
     auto* rt = static_cast<RectTransform*>(canvas->transform());
-    rt->pivot = {0, 0};
-    rt->sizeDelta = {10, 10};
-    rt->anchoredPosition = {300, 300};
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({10, 10});
+    rt->SetAnchoredPosition({300, 300});
     rt->SetLocalPosition({50, 60, 0});
     EXPECT_EQ(ui_core_kit::Round(rt->WorldRect()), (Rect{0, 0, 1920, 1080}));
     // A canvas in world space is an ordinary rectangle.
-    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
     EXPECT_EQ(ui_core_kit::Round(rt->WorldRect()), (Rect{300, 300, 10, 10}));
 }
 
@@ -110,7 +110,7 @@ TEST(RectTransformSize, SizeWithCurrentAnchorsKeepsAnchorsAndPivotPlace) {
     rt->SetSizeWithCurrentAnchors(false, 70);
     EXPECT_FLOAT_EQ(rt->rect().width, 500);
     EXPECT_FLOAT_EQ(rt->rect().height, 70);
-    EXPECT_EQ(rt->anchorMin, (Vector2{0.25f, 0}));
+    EXPECT_EQ(rt->anchorMin(), (Vector2{0.25f, 0}));
     EXPECT_EQ(rt->position(), pivotBefore);
 }
 
@@ -130,10 +130,10 @@ TEST(RectTransformLocalPosition, SetLocalPositionRoundTripsAndMovesTheAnchoredPo
         const Vector3 target{12.5f, -40, 3};
         rt->SetLocalPosition(target);
         EXPECT_EQ(rt->localPosition(), target);
-        const Vector2 before = rt->anchoredPosition;
+        const Vector2 before = rt->anchoredPosition();
         rt->SetLocalPosition(target + Vector3{5, 7, 0});
-        EXPECT_NEAR(rt->anchoredPosition.x - before.x, 5, 1e-4);
-        EXPECT_NEAR(rt->anchoredPosition.y - before.y, 7, 1e-4);
+        EXPECT_NEAR(rt->anchoredPosition().x - before.x, 5, 1e-4);
+        EXPECT_NEAR(rt->anchoredPosition().y - before.y, 7, 1e-4);
         // The world position agrees with the parent's matrix.
         const Vector3 world = panel->TransformPoint(rt->localPosition());
         EXPECT_NEAR(rt->position().x, world.x, 1e-3);
@@ -150,9 +150,9 @@ TEST(RectTransformLocalPosition, ReparentingKeepsTheWorldRectangle) {
     const Rect before = ui_core_kit::Round(card->WorldRect());
     card->SetParent(b, true);
     EXPECT_EQ(ui_core_kit::Round(card->WorldRect()), before);
-    const Vector2 kept = card->anchoredPosition;
+    const Vector2 kept = card->anchoredPosition();
     card->SetParent(a, false);  // the anchored position is kept instead, now measured in A
-    EXPECT_EQ(card->anchoredPosition, kept);
+    EXPECT_EQ(card->anchoredPosition(), kept);
     EXPECT_EQ(ui_core_kit::Round(card->WorldRect()), ui_core_kit::Round({350 + kept.x - 40, 350 + kept.y - 60, 80, 120}));
 }
 
@@ -171,21 +171,21 @@ TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
         const char* name;
         void (*change)(Chain&);
     } kChanges[] = {
-        {"panel moved", [](Chain& c) { c.panel->anchoredPosition = {33, -7}; }},
-        {"panel resized", [](Chain& c) { c.panel->sizeDelta = {-200, 40}; }},
-        {"panel pivot", [](Chain& c) { c.panel->pivot = {0, 1}; }},
-        {"panel scaled", [](Chain& c) { c.panel->localScale = {0.5f, 2, 1}; }},
+        {"panel moved", [](Chain& c) { c.panel->SetAnchoredPosition({33, -7}); }},
+        {"panel resized", [](Chain& c) { c.panel->SetSizeDelta({-200, 40}); }},
+        {"panel pivot", [](Chain& c) { c.panel->SetPivot({0, 1}); }},
+        {"panel scaled", [](Chain& c) { c.panel->SetLocalScale({0.5f, 2, 1}); }},
         {"mid turned", [](Chain& c) { c.mid->SetLocalEulerAngles({0, 0, 30}); }},
         {"mid moved", [](Chain& c) { c.mid->SetLocalPosition({4, 5, 6}); }},
-        {"child resized", [](Chain& c) { c.child->sizeDelta = {30, 50}; }},
-        {"child depth", [](Chain& c) { c.child->localZ = 3; }},
+        {"child resized", [](Chain& c) { c.child->SetSizeDelta({30, 50}); }},
+        {"child depth", [](Chain& c) { c.child->SetLocalZ(3); }},
         {"child reparented", [](Chain& c) { c.child->transform()->SetParent(c.canvas, false); }},
         {"canvas put under a moved object", [](Chain& c) {
              Transform* holder = GameObject::Create("Holder")->transform();
              holder->SetLocalPosition({100, 50, 0});
              c.canvas->SetParent(holder, false);
          }},
-        {"canvas to world space", [](Chain& c) { c.canvas->gameObject()->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace; }},
+        {"canvas to world space", [](Chain& c) { c.canvas->gameObject()->GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace); }},
     };
     auto build = [] {
         Chain c;

@@ -37,7 +37,7 @@ TEST(RectTransformUtilityOverlay, TurnedAndScaledRectanglesAreTestedInTheirOwnSp
     EXPECT_TRUE(rtu::RectangleContainsScreenPoint(r, {960 + 40, 540 + 90}));
     EXPECT_FALSE(rtu::RectangleContainsScreenPoint(r, {960 + 90, 540 + 40}));  // inside the unturned one
     r->SetLocalEulerAngles({0, 0, 0});
-    r->localScale = {2, 2, 1};
+    r->SetLocalScale({2, 2, 1});
     EXPECT_TRUE(rtu::RectangleContainsScreenPoint(r, {960 + 190, 540}));
     // Seen edge-on, the rectangle has no point under the pointer.
     r->SetLocalEulerAngles({0, 90, 0});
@@ -48,10 +48,10 @@ TEST(RectTransformUtilityCamera, WorldSpaceRectangleThroughTheCamera) {
     HeadlessWorld w;
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
     auto* canvas = ui_core_kit::RootCanvas("Board");
-    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
     auto* r = static_cast<RectTransform*>(canvas->transform());
-    r->sizeDelta = {4, 2};
-    r->anchoredPosition = {2, 1};
+    r->SetSizeDelta({4, 2});
+    r->SetAnchoredPosition({2, 1});
     const Vector2 centre = rtu::WorldToScreenPoint(camera, {2, 1, 0});
     EXPECT_NEAR(centre.x, 960 + 2 * camera->pixelsPerUnit(), 1e-3);
     Vector2 local;

@@ -24,7 +24,8 @@ protected:
     ScrollRectTest() {
         view = Box("View", {100, 100}, {400, 300});
         content = Box("Content", view, {0, 0}, {1200, 900}, false);
-        content->anchorMin = content->anchorMax = content->pivot = {0, 1};
+        content->SetAnchorMin({0, 1}); content->SetAnchorMax({0, 1});
+        content->SetPivot({0, 1});
         Box("Item", content, {0, 0}, {1200, 900});  // what the pointer lands on
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         scroll->content = content;
@@ -44,12 +45,12 @@ TEST_F(ScrollRectTest, NormalizedPositionRoundTrips) {
     for (Vector2 pivot : pivots)
         for (float v : values) {
             SCOPED_TRACE(::testing::Message() << "pivot (" << pivot.x << ", " << pivot.y << ") value " << v);
-            content->pivot = pivot;
+            content->SetPivot(pivot);
             scroll->SetNormalizedPosition({v, 1 - v});
             EXPECT_NEAR(scroll->horizontalNormalizedPosition(), v, 1e-4f);
             EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - v, 1e-4f);
         }
-    content->pivot = {0, 1};
+    content->SetPivot({0, 1});
     scroll->SetHorizontalNormalizedPosition(1);  // the right edges meet
     engine::Vector3 corners[4];
     content->GetWorldCorners(corners);
@@ -57,15 +58,15 @@ TEST_F(ScrollRectTest, NormalizedPositionRoundTrips) {
 }
 
 TEST_F(ScrollRectTest, ContentThatFitsDoesNotScroll) {
-    content->sizeDelta = {300, 200};
-    Vector2 before = content->anchoredPosition;
+    content->SetSizeDelta({300, 200});
+    Vector2 before = content->anchoredPosition();
     scroll->SetNormalizedPosition({0.7f, 0.2f});
-    EXPECT_EQ(content->anchoredPosition, before);
+    EXPECT_EQ(content->anchoredPosition(), before);
     EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
     DragFromTo({300, 250}, {250, 150});  // elastic: pulled, then back against the top-left
     w.Play(2);
-    EXPECT_NEAR(content->anchoredPosition.x, 0, 0.01f);
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().x, 0, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f);
 }
 
 TEST_F(ScrollRectTest, CoastingSlowsByTheDecelerationRatePerSecond) {
@@ -74,23 +75,23 @@ TEST_F(ScrollRectTest, CoastingSlowsByTheDecelerationRatePerSecond) {
         SCOPED_TRACE(::testing::Message() << "rate " << rate);
         Centre();
         scroll->decelerationRate = rate;
-        float start = content->anchoredPosition.x;
+        float start = content->anchoredPosition().x;
         scroll->velocity = {1000, 0};
         w.Play(1);
         EXPECT_NEAR(scroll->velocity.x, 1000 * rate, 1000 * rate * 0.01f);
         // The distance is the integral of 1000 * rate^t over the second.
         float expected = 1000 * (rate - 1) / std::log(rate);
-        EXPECT_NEAR(content->anchoredPosition.x - start, expected, expected * 0.02f);
+        EXPECT_NEAR(content->anchoredPosition().x - start, expected, expected * 0.02f);
         scroll->StopMovement();
-        float stopped = content->anchoredPosition.x;
+        float stopped = content->anchoredPosition().x;
         w.Play(0.5);
-        EXPECT_EQ(content->anchoredPosition.x, stopped);
+        EXPECT_EQ(content->anchoredPosition().x, stopped);
     }
     scroll->inertia = false;
     scroll->velocity = {1000, 0};
-    float x = content->anchoredPosition.x;
+    float x = content->anchoredPosition().x;
     w.Step(5);
-    EXPECT_EQ(content->anchoredPosition.x, x);
+    EXPECT_EQ(content->anchoredPosition().x, x);
     EXPECT_EQ(scroll->velocity.x, 0);
 }
 
@@ -109,30 +110,30 @@ TEST_F(ScrollRectTest, DragFollowsThePointerWithinTheMovementRule) {
         SCOPED_TRACE(static_cast<int>(c.type));
         scroll->movementType = c.type;
         scroll->inertia = false;  // the release's speed is not what these cases are about
-        content->anchoredPosition = {};
+        content->SetAnchoredPosition({});
         scroll->StopMovement();
         w.Step();
         PressAt({300, 250});
         for (int i = 1; i <= 4; ++i) MoveTo({300.f + 25 * i, 250});
-        float during = content->anchoredPosition.x;
+        float during = content->anchoredPosition().x;
         EXPECT_GE(during, c.minDuring);
         EXPECT_LE(during, c.maxDuring);
         EXPECT_TRUE(scroll->isDragging());
         Release();
         w.Play(2);
-        EXPECT_NEAR(content->anchoredPosition.x, c.settled, 0.01f);
+        EXPECT_NEAR(content->anchoredPosition().x, c.settled, 0.01f);
         EXPECT_FALSE(scroll->isDragging());
     }
     // Inside the range a drag moves the content exactly with the pointer, threshold included.
     scroll->movementType = ScrollRect::MovementType::Elastic;
     scroll->inertia = true;
     Centre();
-    Vector2 before = content->anchoredPosition;
+    Vector2 before = content->anchoredPosition();
     PressAt({300, 250});
     MoveTo({280, 260});
     MoveTo({260, 270});
-    EXPECT_NEAR(content->anchoredPosition.x - before.x, -40, 1e-3f);
-    EXPECT_NEAR(content->anchoredPosition.y - before.y, 20, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().x - before.x, -40, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y - before.y, 20, 1e-3f);
     Release();
     EXPECT_LT(scroll->velocity.x, 0);  // a release while moving coasts on
 }
@@ -140,20 +141,20 @@ TEST_F(ScrollRectTest, DragFollowsThePointerWithinTheMovementRule) {
 TEST_F(ScrollRectTest, AxisThatIsOffStaysPut) {
     scroll->vertical = false;
     Centre();
-    Vector2 before = content->anchoredPosition;
+    Vector2 before = content->anchoredPosition();
     DragFromTo({300, 250}, {250, 150});
-    EXPECT_EQ(content->anchoredPosition.y, before.y);
-    EXPECT_LT(content->anchoredPosition.x, before.x);
+    EXPECT_EQ(content->anchoredPosition().y, before.y);
+    EXPECT_LT(content->anchoredPosition().x, before.x);
 }
 
 TEST_F(ScrollRectTest, WheelScrollsBySensitivity) {
     Centre();
-    Vector2 before = content->anchoredPosition;
+    Vector2 before = content->anchoredPosition();
     engine::Input::QueuePointer({300, 250});
     engine::Input::QueueScroll({0, -2});  // two notches towards the user: show what is below
     w.Step();
-    EXPECT_NEAR(content->anchoredPosition.y - before.y, 2 * scroll->scrollSensitivity, 1e-3f);
-    EXPECT_EQ(content->anchoredPosition.x, before.x);
+    EXPECT_NEAR(content->anchoredPosition().y - before.y, 2 * scroll->scrollSensitivity, 1e-3f);
+    EXPECT_EQ(content->anchoredPosition().x, before.x);
 }
 
 TEST_F(ScrollRectTest, ScrollbarsFollowAndDrive) {
@@ -203,8 +204,8 @@ TEST_F(ScrollRectTest, AViewportThatChangesAroundRestingContentIsMeasuredAgain) 
         void (*change)(engine::RectTransform*);
         float size, value;
     } kCases[] = {
-        {"own view taller", view, [](engine::RectTransform* p) { p->sizeDelta = {400, 600}; }, 600.f / 900, 1},
-        {"window lower", window, [](engine::RectTransform* p) { p->anchoredPosition = {100, 50}; }, 300.f / 900, 550.f / 600},
+        {"own view taller", view, [](engine::RectTransform* p) { p->SetSizeDelta({400, 600}); }, 600.f / 900, 1},
+        {"window lower", window, [](engine::RectTransform* p) { p->SetAnchoredPosition({100, 50}); }, 300.f / 900, 550.f / 600},
     };
     for (const auto& c : kCases) {
         scroll->viewport = c.port;
@@ -215,8 +216,9 @@ TEST_F(ScrollRectTest, AViewportThatChangesAroundRestingContentIsMeasuredAgain) 
         w.Step();
         EXPECT_FLOAT_EQ(bar->size, c.size) << c.name;
         EXPECT_NEAR(bar->value(), c.value, 1e-4f) << c.name;
-        view->sizeDelta = window->sizeDelta = {400, 300};
-        window->anchoredPosition = {100, 100};
+        view->SetSizeDelta({400, 300});
+        window->SetSizeDelta({400, 300});
+        window->SetAnchoredPosition({100, 100});
     }
 }
 

@@ -26,11 +26,11 @@ struct Placement {
 inline engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, const Placement& p = {}) {
     auto* go = engine::GameObject::Create(name, parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchorMin = p.anchorMin;
-    rt->anchorMax = p.anchorMax;
-    rt->pivot = p.pivot;
-    rt->anchoredPosition = p.anchoredPosition;
-    rt->sizeDelta = p.sizeDelta;
+    rt->SetAnchorMin(p.anchorMin);
+    rt->SetAnchorMax(p.anchorMax);
+    rt->SetPivot(p.pivot);
+    rt->SetAnchoredPosition(p.anchoredPosition);
+    rt->SetSizeDelta(p.sizeDelta);
     return rt;
 }
 

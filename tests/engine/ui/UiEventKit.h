@@ -66,7 +66,7 @@ protected:
 
     UiFixture() {
         canvas = Box("Canvas", nullptr, {0, 0}, {1920, 1080}, false);
-        canvas->pivot = {0.5f, 0.5f};  // as a template's canvas has it; the canvas covers the screen either way
+        canvas->SetPivot({0.5f, 0.5f});  // as a template's canvas has it; the canvas covers the screen either way
         canvas->gameObject()->AddComponent<engine::Canvas>();
         events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
@@ -77,9 +77,10 @@ protected:
         auto* go = engine::GameObject::Create(name, parent);
         go->ReplaceTransform(std::make_unique<engine::RectTransform>());
         auto* rt = static_cast<engine::RectTransform*>(go->transform());
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->anchoredPosition = at;
-        rt->sizeDelta = size;
+        rt->SetAnchorMin({0, 0}); rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition(at);
+        rt->SetSizeDelta(size);
         if (image) go->AddComponent<engine::Image>();
         return rt;
     }

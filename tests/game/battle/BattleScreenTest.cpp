@@ -123,7 +123,7 @@ TEST_F(BattleScreen, AHoveredCardComesToTheFrontUprightAndWhollyOnTheScreen) {
         ASSERT_TRUE(at.has_value());
         sp::MoveTo(w(), *at);
         w().Play(0.4);  // the hover's grow
-        EXPECT_GT(card->transform()->localScale.x, 1.4f);
+        EXPECT_GT(card->transform()->localScale().x, 1.4f);
         EXPECT_TRUE(PaintedAbove(card->gameObject(), screen)) << "drawn over the whole battle screen";
         EXPECT_TRUE(PaintOrder().back()->transform()->IsChildOf(card->transform())) << "drawn last";
         const engine::Rect r = ScreenRectOf(card->gameObject());
@@ -134,7 +134,7 @@ TEST_F(BattleScreen, AHoveredCardComesToTheFrontUprightAndWhollyOnTheScreen) {
         // Away again: back into the arch, behind its right-hand neighbours.
         sp::MoveTo(w(), {960, 1000});
         w().Play(0.4);
-        EXPECT_NEAR(card->transform()->localScale.x, 1.f, 0.02f);
+        EXPECT_NEAR(card->transform()->localScale().x, 1.f, 0.02f);
         if (card == hand.back()) continue;
         EXPECT_FALSE(PaintedAbove(card->gameObject(), screen));
     }
@@ -311,7 +311,7 @@ TEST_F(BattleScreen, AFingerHeldOnAHandCardShowsItAndPlaysNothing) {
     ASSERT_TRUE(at.has_value());
     sp::Hold(w(), *at, 0.7);
     EXPECT_TRUE(card->GetComponent<CardClickHandler>()->IsHovered());
-    EXPECT_GT(card->transform()->localScale.x, 1.4f);
+    EXPECT_GT(card->transform()->localScale().x, 1.4f);
     // The finger lifts: the card is let go, not queued.
     engine::Input::QueueKey(engine::KeyCode::Mouse0, false);
     engine::Input::QueuePointerGone();
@@ -319,7 +319,7 @@ TEST_F(BattleScreen, AFingerHeldOnAHandCardShowsItAndPlaysNothing) {
     EXPECT_FALSE(card->isSelected);
     EXPECT_EQ(TimeManager::Instance->curPower, 0);
     EXPECT_FALSE(card->GetComponent<CardClickHandler>()->IsHovered());
-    EXPECT_NEAR(card->transform()->localScale.x, 1.f, 0.02f);
+    EXPECT_NEAR(card->transform()->localScale().x, 1.f, 0.02f);
     // A quick tap still plays it.
     const auto tap = sp::VisiblePointOf(card->gameObject());
     ASSERT_TRUE(tap.has_value());

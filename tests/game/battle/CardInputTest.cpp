@@ -68,7 +68,7 @@ protected:
         w.Play(0.6);  // the deal's scale tweens settle
         float x = -650;
         for (auto& card : deck().GetCards()) {
-            static_cast<engine::RectTransform*>(card->transform())->anchoredPosition = {x, 0};
+            static_cast<engine::RectTransform*>(card->transform())->SetAnchoredPosition({x, 0});
             x += 260;
         }
         ASSERT_TRUE(clock->planCard);
@@ -145,7 +145,7 @@ TEST_F(CardInput, FrozenCardsHoverAndDimTheHandButRefuseClicks) {
 
     MoveTo(CentreOf(frozen->gameObject()));
     w.Play(0.4);
-    EXPECT_NEAR(frozen->transform()->localScale.x, 1.5f, 1e-3);
+    EXPECT_NEAR(frozen->transform()->localScale().x, 1.5f, 1e-3);
     auto* dimmed = other->gameObject()->GetComponent<engine::CanvasGroup>();
     ASSERT_NE(dimmed, nullptr);
     EXPECT_FLOAT_EQ(dimmed->alpha, 0.3f);
@@ -157,7 +157,7 @@ TEST_F(CardInput, FrozenCardsHoverAndDimTheHandButRefuseClicks) {
     MoveTo({5, 1075});  // off every card
     w.Play(0.4);
     EXPECT_FLOAT_EQ(dimmed->alpha, 1.0f);
-    EXPECT_NEAR(frozen->transform()->localScale.x, 1.0f, 1e-3);
+    EXPECT_NEAR(frozen->transform()->localScale().x, 1.0f, 1e-3);
 }
 
 TEST_F(CardInput, ACostZeroCardPlaysAtOnceOnlyDuringPlanning) {
@@ -207,7 +207,7 @@ TEST_F(CardInput, TheReadyAreaOpensTheExchangeOnlyBetweenTicks) {
     ASSERT_EQ(panel->changePositionAreaCards.size(), 2u);
     BaseCard* two = panel->changePositionAreaCards.front().get();
     ASSERT_EQ(two->cardName, "X2");
-    static_cast<engine::RectTransform*>(two->transform())->anchoredPosition = {400, 0};
+    static_cast<engine::RectTransform*>(two->transform())->SetAnchoredPosition({400, 0});
     Click(two);
     EXPECT_EQ(clock->curPower, 2);
     EXPECT_EQ(two->transform()->parent(), main->gamePanel->HandCardArea->transform());

@@ -28,7 +28,7 @@ protected:
 
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at = {}) {
     auto* rt = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = at;
+    rt->SetAnchoredPosition(at);
     return rt;
 }
 
@@ -37,7 +37,7 @@ protected:
     CardQueue() {
         game_test::ResetServices();
         auto* screen = Rect("GamePanel", nullptr);
-        screen->sizeDelta = {1920, 1080};
+        screen->SetSizeDelta({1920, 1080});
         hand = Rect("CardContainer", screen, {0, -350});
         readyArea = Rect("readyArea", Rect("readyAreaParent", screen, {0, -150}));
         queue = screen->gameObject()->AddComponent<CardQueueManager>();
@@ -49,8 +49,8 @@ protected:
     // A card in the hand, moved into the play queue's back.
     BaseCard* Queue(const std::string& name) {
         auto* rt = Rect(name, hand, {float(40 * cards.size()), 10});
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 0};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 0});
         auto* card = rt->gameObject()->AddComponent<QueuedCard>();
         card->isSelected = card->isReady = true;
         CardManager::Instance().playerSelectedCards.push_back(card);
@@ -86,16 +86,16 @@ TEST_F(CardQueue, ThreeQueuedCardsStackUpwardsWithTheFrontOnTop) {
         auto* rt = static_cast<engine::RectTransform*>(cards[i]->transform());
         EXPECT_EQ(queue->cardQueue[i], cards[i]->gameObject());
         EXPECT_EQ(rt->parent(), readyArea);
-        EXPECT_EQ(rt->anchorMin, (engine::Vector2{0.5f, 0.5f}));
-        EXPECT_EQ(rt->anchorMax, (engine::Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rt->anchorMin(), (engine::Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rt->anchorMax(), (engine::Vector2{0.5f, 0.5f}));
         EXPECT_EQ(rt->GetSiblingIndex(), rows[i].sibling);
         EXPECT_EQ(cards[i]->gameObject()->GetComponents<engine::CanvasGroup>().size(), 1u);
         EXPECT_FLOAT_EQ(Group(cards[i])->alpha, rows[i].alpha);
-        EXPECT_EQ(rt->localScale, engine::Vector3::zero());
+        EXPECT_EQ(rt->localScale(), engine::Vector3::zero());
     }
     w.Play(0.2);
     // The out-back ease overshoots before it settles.
-    EXPECT_GT(cards[0]->transform()->localScale.x, 1.02f);
+    EXPECT_GT(cards[0]->transform()->localScale().x, 1.02f);
     w.Play(0.2);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -103,8 +103,8 @@ TEST_F(CardQueue, ThreeQueuedCardsStackUpwardsWithTheFrontOnTop) {
         EXPECT_NEAR(p.x, 0, 1e-3);
         EXPECT_NEAR(p.y, rows[i].y, 1e-3);
         EXPECT_NEAR(p.z, 0, 1e-3);
-        EXPECT_FLOAT_EQ(cards[i]->transform()->localScale.x, rows[i].scale);
-        EXPECT_FLOAT_EQ(cards[i]->transform()->localScale.y, rows[i].scale);
+        EXPECT_FLOAT_EQ(cards[i]->transform()->localScale().x, rows[i].scale);
+        EXPECT_FLOAT_EQ(cards[i]->transform()->localScale().y, rows[i].scale);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(CardQueue, RefreshSkipsResolvedCardsAndRestacksTheRest) {
     EXPECT_EQ(queue->cardQueue[0], cards[1]->gameObject());
     EXPECT_NEAR(cards[1]->transform()->localPosition().y, 0, 1e-3);
     EXPECT_FLOAT_EQ(Group(cards[1])->alpha, 1);
-    EXPECT_FLOAT_EQ(cards[1]->transform()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localScale().x, 1);
     EXPECT_EQ(cards[1]->transform()->GetSiblingIndex(), 1);
     EXPECT_NEAR(cards[2]->transform()->localPosition().y, 70, 1e-3);
 

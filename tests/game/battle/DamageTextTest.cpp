@@ -72,19 +72,19 @@ TEST_F(Numbers, ItRisesPopsSettlesFadesAndIsGoneAfterAboutOnePointOneSeconds) {
     engine::Ref<engine::GameObject> obj(number->gameObject());
     number->ShowDamage(7, {1068, 540, 0}, E_Type_NumColor::hurt);
     // On the overlay canvas a world position is a canvas point; the canvas's centre is (960, 540).
-    EXPECT_NEAR(rect->anchoredPosition.x, 108.f, 0.01f);
-    EXPECT_NEAR(rect->anchoredPosition.y, 0.f, 0.01f);
-    const float startY = rect->anchoredPosition.y;
+    EXPECT_NEAR(rect->anchoredPosition().x, 108.f, 0.01f);
+    EXPECT_NEAR(rect->anchoredPosition().y, 0.f, 0.01f);
+    const float startY = rect->anchoredPosition().y;
     EXPECT_NE(number->GetComponent<engine::CanvasGroup>(), nullptr);
     EXPECT_EQ(number->transform()->GetSiblingIndex(), canvas->transform()->childCount() - 1);
 
     w.Play(0.2);
-    EXPECT_NEAR(number->transform()->localScale.x, 1.2f, 0.01f);
+    EXPECT_NEAR(number->transform()->localScale().x, 1.2f, 0.01f);
     w.Play(0.35);  // 0.55 s: the move is done, the scale is settling
-    EXPECT_NEAR(rect->anchoredPosition.y - startY, 200.f, 0.01f);
-    EXPECT_LE(std::abs(rect->anchoredPosition.x - 108.f), 50.f);
+    EXPECT_NEAR(rect->anchoredPosition().y - startY, 200.f, 0.01f);
+    EXPECT_LE(std::abs(rect->anchoredPosition().x - 108.f), 50.f);
     w.Play(0.25);  // 0.8 s: settled, the fade about to begin
-    EXPECT_NEAR(number->transform()->localScale.x, 1.f, 1e-4f);
+    EXPECT_NEAR(number->transform()->localScale().x, 1.f, 1e-4f);
     EXPECT_NEAR(number->damageText->color.a, 1.f, 0.02f);
     w.Play(0.2);  // 1.0 s
     ASSERT_TRUE(obj);
@@ -99,7 +99,7 @@ TEST_F(Numbers, TwoNumbersAtOnceDriftApart) {
     a->ShowDamage(1, {0, 0, 0}, E_Type_NumColor::hurt);
     b->ShowDamage(1, {0, 0, 0}, E_Type_NumColor::hurt);
     w.Play(0.55);
-    auto x = [](DamageText* d) { return dynamic_cast<engine::RectTransform*>(d->transform())->anchoredPosition.x; };
+    auto x = [](DamageText* d) { return dynamic_cast<engine::RectTransform*>(d->transform())->anchoredPosition().x; };
     EXPECT_NE(x(a), x(b));
 }
 

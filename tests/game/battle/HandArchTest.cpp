@@ -71,7 +71,7 @@ protected:
     void Settle() { w.Play(0.05); }
 
     static engine::Vector2 Pos(const BaseCard* card) {
-        return static_cast<engine::RectTransform*>(card->transform())->anchoredPosition;
+        return static_cast<engine::RectTransform*>(card->transform())->anchoredPosition();
     }
     // The fan angle in degrees, signed: positive turns anticlockwise.
     static float Angle(const BaseCard* card) {
@@ -164,7 +164,7 @@ TEST_F(HandArch, WidthAndHeightGrowByBrackets) {
 
 TEST_F(HandArch, OneCardCentresAndKeepsItsRotation) {
     BaseCard* card = Deal(1)[0];
-    static_cast<engine::RectTransform*>(card->transform())->anchoredPosition = {300, -40};
+    static_cast<engine::RectTransform*>(card->transform())->SetAnchoredPosition({300, -40});
     card->transform()->SetLocalEulerAngles({0, 0, 12});
     Settle();
     EXPECT_NEAR(Pos(card).x, 0, kTol);
@@ -276,8 +276,8 @@ TEST_F(HandArch, HandListShedsQueuedAndDestroyedCardsAndOverridesOtherPlacement)
     w.Step(1);
     // A hovered card: moved and enlarged; the arch takes its place back, its size stays.
     auto* hovered = static_cast<engine::RectTransform*>(cards[3]->transform());
-    hovered->anchoredPosition = {500, 500};
-    hovered->localScale = {1.2f, 1.2f, 1};
+    hovered->SetAnchoredPosition({500, 500});
+    hovered->SetLocalScale({1.2f, 1.2f, 1});
     Settle();
     ASSERT_EQ(hand().size(), 2u);
     EXPECT_EQ(hand()[0], cards[0]);
@@ -285,7 +285,7 @@ TEST_F(HandArch, HandListShedsQueuedAndDestroyedCardsAndOverridesOtherPlacement)
     EXPECT_NEAR(Pos(cards[0]).x, -80, kTol);
     EXPECT_NEAR(Pos(cards[3]).x, 0, kTol);
     EXPECT_NEAR(Pos(cards[3]).y, 15, kTol);
-    EXPECT_FLOAT_EQ(hovered->localScale.x, 1.2f);
+    EXPECT_FLOAT_EQ(hovered->localScale().x, 1.2f);
 }
 
 const char* const kCounterTemplate = R"({ "name": "B_029_1", "rect": { "anchoredPosition": [300, 200], "scale": 0.5 },
@@ -305,7 +305,7 @@ TEST_F(HandArch, CounterCardJoinsTheHandByEventAndByKey) {
     EXPECT_TRUE(counter->isPlayer);
     EXPECT_EQ(counter->transform()->parent(), area->transform());
     EXPECT_EQ(counter->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
-    EXPECT_EQ(counter->transform()->localScale, engine::Vector3::one());
+    EXPECT_EQ(counter->transform()->localScale(), engine::Vector3::one());
     EXPECT_TRUE(w.Logged("添加了指定卡牌：B_029_1，当前手牌数量：7"));
 
     // Seven cards: 960 / 6 = 160 capped to 80; the newcomer is the rightmost at 80 x 2.5.

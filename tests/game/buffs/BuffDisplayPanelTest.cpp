@@ -75,7 +75,7 @@ TEST_F(BuffDisplayPanel, ShowsTheFirstBuffsAndHiddenSlotsKeepTheirGridPlaces) {
         EXPECT_EQ(panel->targetEntity, e);  // found among the panel's parents
         for (int i = 0; i < 4; ++i) {
             engine::GameObject* slot = Slot(panel, i);
-            EXPECT_EQ(RectOf(slot)->anchoredPosition, places[i]) << "slot " << i;
+            EXPECT_EQ(RectOf(slot)->anchoredPosition(), places[i]) << "slot " << i;
             const bool shown = i < static_cast<int>(c.shown.size());
             const bool note = c.buffs == 0 && i == 0;  // an empty panel says so in its first slot
             EXPECT_EQ(slot->activeSelf(), shown || note) << "slot " << i;
@@ -114,11 +114,11 @@ TEST_F(BuffDisplayPanel, OpenedFromItsTemplateBesideTheCombatant) {
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* slot = Slot(panel, i);
         // Two to a row from the panel's top-left corner.
-        EXPECT_EQ(RectOf(slot)->anchoredPosition, engine::Vector2(40.0f + 800.0f * (i % 2), -40.0f - 200.0f * (i / 2)));
+        EXPECT_EQ(RectOf(slot)->anchoredPosition(), engine::Vector2(40.0f + 800.0f * (i % 2), -40.0f - 200.0f * (i / 2)));
         EXPECT_EQ(slot->activeSelf(), i < 2) << "slot " << i;
     }
     // Wrapped round its one row of two slots.
-    EXPECT_EQ(RectOf(e->buffPanelInstance.get())->sizeDelta, engine::Vector2(1640, 260));
+    EXPECT_EQ(RectOf(e->buffPanelInstance.get())->sizeDelta(), engine::Vector2(1640, 260));
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* slot = Slot(panel, i);
         EXPECT_EQ(slot->name, shown[i].first);
@@ -253,8 +253,8 @@ TEST_F(BuffDisplayPanel, FollowsSlotsThatComeAndGo) {
     engine::GameObject* added[] = {MakeSlot(panel->transform(), "Slot4"), MakeSlot(panel->transform(), "Slot5")};
     w.Step(1);
     ASSERT_EQ(panel->itemSlots.size(), 6u);
-    EXPECT_EQ(RectOf(added[0])->anchoredPosition, engine::Vector2(-1000, 100));
-    EXPECT_EQ(RectOf(added[1])->anchoredPosition, engine::Vector2(-200, 100));
+    EXPECT_EQ(RectOf(added[0])->anchoredPosition(), engine::Vector2(-1000, 100));
+    EXPECT_EQ(RectOf(added[1])->anchoredPosition(), engine::Vector2(-200, 100));
     EXPECT_EQ(added[1]->name, "buff_prepare");  // the sixth gained
     EXPECT_TRUE(added[1]->activeSelf());
 
@@ -263,7 +263,7 @@ TEST_F(BuffDisplayPanel, FollowsSlotsThatComeAndGo) {
     w.Play(0.1);
     ASSERT_EQ(panel->itemSlots.size(), 5u);
     EXPECT_EQ(Slot(panel, 0)->name, "buff_power");
-    EXPECT_EQ(RectOf(added[1])->anchoredPosition, engine::Vector2(-1000, 100));
+    EXPECT_EQ(RectOf(added[1])->anchoredPosition(), engine::Vector2(-1000, 100));
     EXPECT_EQ(added[1]->name, "buff_burning");
 }
 
@@ -295,13 +295,13 @@ TEST(BuffDisplayGrid, PlacesRectChildrenRowByRow) {
         layout->rowMaxNum = c.rowMaxNum;
         layout->includeInactive = c.includeInactive;
         for (auto* kid : kids) {
-            kid->anchoredPosition = untouched;
-            kid->localScale = {2, 2, 2};
+            kid->SetAnchoredPosition(untouched);
+            kid->SetLocalScale({2, 2, 2});
         }
         layout->RefreshLayout();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(kids[i]->anchoredPosition, c.placed[i]) << "child " << i;
-            EXPECT_EQ(kids[i]->localScale, c.placed[i] == untouched ? engine::Vector3(2, 2, 2) : engine::Vector3::one());
+            EXPECT_EQ(kids[i]->anchoredPosition(), c.placed[i]) << "child " << i;
+            EXPECT_EQ(kids[i]->localScale(), c.placed[i] == untouched ? engine::Vector3(2, 2, 2) : engine::Vector3::one());
         }
         EXPECT_EQ(plain->transform()->localPosition(), engine::Vector3(7, 7, 7));
     }

@@ -24,7 +24,7 @@ std::vector<Icon> Icons(const BuffLayOut& row) {
     for (const auto& ref : row.buffes) {
         engine::RectTransform* rect = ref.get();
         if (!rect) continue;
-        Icon icon{rect->gameObject()->name, rect->anchoredPosition, "", ""};
+        Icon icon{rect->gameObject()->name, rect->anchoredPosition(), "", ""};
         if (auto* ui = rect->gameObject()->GetComponent<BuffUI>()) {
             if (ui->text) icon.text = ui->text->text;
             if (ui->image && ui->image->sprite) icon.sprite = ui->image->sprite->path;
@@ -81,9 +81,9 @@ TEST_F(BuffDisplayRow, IconsFillRowsOfRowMaxNumAndWrapDownwards) {
         ASSERT_EQ(row->buffes.size(), c.positions.size());
         // A refresh puts back what something else moved, scaled or lifted.
         engine::RectTransform* first = row->buffes[0].get();
-        first->anchoredPosition = {999, 999};
-        first->localScale = {3, 3, 3};
-        first->localZ = 5;
+        first->SetAnchoredPosition({999, 999});
+        first->SetLocalScale({3, 3, 3});
+        first->SetLocalZ(5);
         Refresh();
         const std::vector<Icon> icons = Icons(*row);
         ASSERT_EQ(icons.size(), c.positions.size());
@@ -91,8 +91,8 @@ TEST_F(BuffDisplayRow, IconsFillRowsOfRowMaxNumAndWrapDownwards) {
             EXPECT_EQ(icons[i].name, names[i]);
             EXPECT_EQ(icons[i].pos, c.positions[i]) << "icon " << i;
         }
-        EXPECT_EQ(first->localScale, engine::Vector3::one());
-        EXPECT_EQ(first->localZ, 0);
+        EXPECT_EQ(first->localScale(), engine::Vector3::one());
+        EXPECT_EQ(first->localZ(), 0);
         EXPECT_EQ(first->parent(), row->transform());
         engine::Destroy(row->gameObject());
         engine::Destroy(e->gameObject());

@@ -163,8 +163,9 @@ TEST(CardFaces, EveryLabelOfEveryCardFitsItsBoxAtEverySizeACardIsShown) {
             if (!on) continue;
             auto* rt = dynamic_cast<engine::RectTransform*>(cards[i]->transform());
             const size_t k = i - first;
-            rt->anchorMin = rt->anchorMax = {0, 0};
-            rt->anchoredPosition = {140.f + 272.f * static_cast<float>(k % 7), 900.f - 360.f * static_cast<float>(k / 7)};
+            rt->SetAnchorMin({0, 0});
+            rt->SetAnchorMax({0, 0});
+            rt->SetAnchoredPosition({140.f + 272.f * static_cast<float>(k % 7), 900.f - 360.f * static_cast<float>(k / 7)});
         }
         engine::RenderList list;
         engine::BuildRenderList(list);

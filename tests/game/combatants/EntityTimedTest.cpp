@@ -166,14 +166,14 @@ TEST_F(EntityTimed, BuffPanelOpensBesideItsCombatantAndToggles) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->name, "BUFFPanel");
         EXPECT_EQ(panel->transform()->parent(), e->transform());
-        EXPECT_EQ(panel->transform()->localScale.x, 0.7f);
+        EXPECT_EQ(panel->transform()->localScale().x, 0.7f);
         auto* rect = dynamic_cast<engine::RectTransform*>(panel->transform());
         ASSERT_NE(rect, nullptr);
-        EXPECT_EQ(rect->pivot.x, 0);
-        EXPECT_EQ(rect->pivot.y, 1);
+        EXPECT_EQ(rect->pivot().x, 0);
+        EXPECT_EQ(rect->pivot().y, 1);
         const engine::Vector2 expected = e->IsPlayer() ? engine::Vector2{220, 100} : engine::Vector2{-300, 150};
-        EXPECT_EQ(rect->anchoredPosition.x, expected.x);
-        EXPECT_EQ(rect->anchoredPosition.y, expected.y);
+        EXPECT_EQ(rect->anchoredPosition().x, expected.x);
+        EXPECT_EQ(rect->anchoredPosition().y, expected.y);
         // A bare template still gets its filler, bound to this side, and the two-per-row layout.
         auto* reuser = panel->GetComponent<BuffPanelReuser>();
         ASSERT_NE(reuser, nullptr);

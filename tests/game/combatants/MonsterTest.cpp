@@ -159,7 +159,7 @@ TEST_F(MonsterTest, QueueDisplayStacksTheCardsWithTheFrontOnTop) {
             EXPECT_EQ(obj->name, order[i]);
             EXPECT_FLOAT_EQ(obj->transform()->localPosition().y, 70.0f * static_cast<float>(i));
             EXPECT_FLOAT_EQ(obj->GetComponent<engine::CanvasGroup>()->alpha, i == 0 ? 1.0f : 0.5f);
-            EXPECT_NEAR(obj->transform()->localScale.x, i == 0 ? 1.0f : 0.8f, 1e-4);
+            EXPECT_NEAR(obj->transform()->localScale().x, i == 0 ? 1.0f : 0.8f, 1e-4);
             // Drawn back to front: the front card is the container's last child.
             EXPECT_EQ(container->transform()->GetChild(static_cast<int>(order.size() - 1 - i)), obj->transform());
         }

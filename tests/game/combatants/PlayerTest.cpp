@@ -223,7 +223,7 @@ TEST_F(PlayerCombatant, TemplateInABattleCorner) {
     player->def = 5;
     w.Step(1);
     EXPECT_EQ(player->defValue->text, "x5");
-    EXPECT_FLOAT_EQ(player->barRectTransform->sizeDelta.x, 50);  // a quarter of the full 200 at 20
+    EXPECT_FLOAT_EQ(player->barRectTransform->sizeDelta().x, 50);  // a quarter of the full 200 at 20
 
     EventCenterMgr::GetInstance().EventTrigger<BaseCard*>("PlayerUseCard", MakeCard<Card_Normal_Atk_A_001>("A_001", E_Type_Card::atkCard));
     EXPECT_TRUE(player->EHN->isPlaying());

@@ -69,7 +69,7 @@ TEST_F(Panels, AShownPanelFillsItsLayerAndShowingItAgainMakesNothingNew) {
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->offsetMin(), (engine::Vector2{0, 0}));
     EXPECT_EQ(rect->offsetMax(), (engine::Vector2{0, 0}));
-    EXPECT_EQ(panel->transform()->localScale, engine::Vector3::one());
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3::one());
     EXPECT_EQ(panel->shown, 1);
 
     ui().ShowPanel<ProbePanel>("ProbePanel", E_UI_Layer::Top, [&](ProbePanel* p) { got.push_back(p); });

@@ -145,15 +145,15 @@ TEST_F(MarkerTest, APulseStartsOnceAndStopsBackAtFullAlphaAndSize) {
     pulse->StartLoop();
     w.Play(1.5);  // one way: faded and grown
     EXPECT_NEAR(image->color.a, 0.75f, 0.02f);
-    EXPECT_NEAR(picture->transform()->localScale.x, 1.2f, 0.01f);
+    EXPECT_NEAR(picture->transform()->localScale().x, 1.2f, 0.01f);
     w.Play(1.5);  // and back, with one pair of tweens only
     EXPECT_NEAR(image->color.a, 1.0f, 0.02f);
-    EXPECT_NEAR(picture->transform()->localScale.x, 1.0f, 0.01f);
+    EXPECT_NEAR(picture->transform()->localScale().x, 1.0f, 0.01f);
     w.Play(0.7);
     pulse->StopLoop();
     EXPECT_FALSE(pulse->isPulsing());
     EXPECT_EQ(image->color.a, 1.0f);
-    EXPECT_EQ(picture->transform()->localScale, engine::Vector3::one());
+    EXPECT_EQ(picture->transform()->localScale(), engine::Vector3::one());
 }
 
 // The marker stands on its room every frame, whatever moved since the last: the map under it, the
@@ -169,7 +169,7 @@ TEST_F(MarkerTest, TheMarkerFollowsItsRoomWhateverMoved) {
         engine::Transform *content, *second, *holder;
     };
     engine::Transform* canvas = make("Canvas", nullptr, {10, 20, 0});
-    canvas->localScale = {0.5f, 0.5f, 1};
+    canvas->SetLocalScale({0.5f, 0.5f, 1});
     engine::Transform* content = make("Content", canvas, {0, 100, 0});
     engine::Transform* first = make("11 0 Common", content, {-300, 40, 0});
     Map m{marker, content, make("10 1 Common", content, {200, -60, 0}), make("Holder", nullptr, {0, 0, 0})};

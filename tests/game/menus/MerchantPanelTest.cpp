@@ -156,11 +156,11 @@ TEST_F(Merchant, HoveringAnOfferEnlargesItAndLeavesTheHandAlone) {
     BaseCard* offer = Offers().front();
     PointAt(MiddleOf(offer->gameObject()));
     w.Play(0.4);
-    EXPECT_NEAR(offer->transform()->localScale.x, 1.5f, 1e-3f);
+    EXPECT_NEAR(offer->transform()->localScale().x, 1.5f, 1e-3f);
     EXPECT_EQ(handCard->GetComponent<engine::CanvasGroup>(), nullptr) << "nothing was dimmed";
     PointAt({5, 5});
     w.Play(0.4);
-    EXPECT_NEAR(offer->transform()->localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(offer->transform()->localScale().x, 1.0f, 1e-3f);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ protected:
     void Build(int count = 3, bool horizontal = true) {
         view = Box("View", {660, 390}, {600, 300});
         content = Box("Content", view, {0, 0}, {600, 300}, false);
-        content->anchorMin = content->anchorMax = content->pivot = {0, 1};
+        content->SetAnchorMin({0, 1}); content->SetAnchorMax({0, 1});
+        content->SetPivot({0, 1});
         for (int i = 0; i < count; ++i) items.push_back(Box("Item" + std::to_string(i), content, {0, -75}, {200, 150}));
         scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
         scroll->content = content;
@@ -40,7 +41,7 @@ protected:
         extras->OnSelectGridChanged = [this](int i) { calls.push_back("select " + std::to_string(i)); };
         w.Step();  // Start lays out
     }
-    float ContentX() const { return content->anchoredPosition.x; }
+    float ContentX() const { return content->anchoredPosition().x; }
     static Vector2 CentreOf(engine::RectTransform* rt) {
         engine::Vector3 c[4];
         rt->GetWorldCorners(c);
@@ -57,8 +58,8 @@ TEST_F(Carousel, LaysTheItemsOutInARowWithTheFirstAndLastCentrable) {
     const float xs[] = {200, 420, 640};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(items[i]->anchoredPosition, (Vector2{xs[i], -75}));
-        EXPECT_EQ(items[i]->pivot, (Vector2{0, 1}));
+        EXPECT_EQ(items[i]->anchoredPosition(), (Vector2{xs[i], -75}));
+        EXPECT_EQ(items[i]->pivot(), (Vector2{0, 1}));
         EXPECT_EQ(extras->gridCenterList[i], (Vector2{xs[i] + 100, 0}));
     }
     EXPECT_FLOAT_EQ(Centred(0), 0);
@@ -102,23 +103,23 @@ TEST_F(Carousel, ItemsShrinkWithTheirDistanceFromTheCentreUpToHalfAViewAndAnItem
     Build(4);
     extras->isScale = true;
     const Vector2 slot1 = CentreOf(items[1]);  // item 1's middle on screen with the content at x = 0
-    items[3]->localScale = {0.9f, 0.9f, 1};
+    items[3]->SetLocalScale({0.9f, 0.9f, 1});
 
     // Item 0 (nearly) centred: item 1 is one pitch (220) away, item 2 two (440), item 3 three (660): beyond
     // half the view plus an item (500) it is left as it was.
-    content->anchoredPosition = {Centred(0) - 1, 0};
+    content->SetAnchoredPosition({Centred(0) - 1, 0});
     w.Step();
-    EXPECT_NEAR(items[0]->localScale.x, 1, 1e-4f);
-    EXPECT_FLOAT_EQ(items[1]->localScale.x, extras->scaleCurve.Evaluate(219.f / 300));  // 1 px off the centre
-    EXPECT_FLOAT_EQ(items[2]->localScale.y, 0.5f) << "past the curve's end: its last value";
-    EXPECT_FLOAT_EQ(items[3]->localScale.x, 0.9f);
+    EXPECT_NEAR(items[0]->localScale().x, 1, 1e-4f);
+    EXPECT_FLOAT_EQ(items[1]->localScale().x, extras->scaleCurve.Evaluate(219.f / 300));  // 1 px off the centre
+    EXPECT_FLOAT_EQ(items[2]->localScale().y, 0.5f) << "past the curve's end: its last value";
+    EXPECT_FLOAT_EQ(items[3]->localScale().x, 0.9f);
     EXPECT_EQ(extras->curSelectIndex, 0);
 
     // The view's centre half a view (300) to the right of item 1: half size, still on its slot.
     const float dx = -(520 + 300 - 300);
-    content->anchoredPosition = {dx, 0};
+    content->SetAnchoredPosition({dx, 0});
     w.Step();
-    EXPECT_FLOAT_EQ(items[1]->localScale.x, 0.5f);
+    EXPECT_FLOAT_EQ(items[1]->localScale().x, 0.5f);
     EXPECT_NEAR(CentreOf(items[1]).x, slot1.x + dx, 1e-3f);
     EXPECT_NEAR(CentreOf(items[1]).y, slot1.y, 1e-3f);
     EXPECT_EQ(extras->curSelectIndex, 2) << "item 2 is 80 from the centre, item 3 140";
@@ -129,7 +130,7 @@ TEST_F(Carousel, AVerticalViewIsLaidOutAllTheSameAndSaysItIsNotSupported) {
     Build(3, false);
     EXPECT_TRUE(w.Logged("目前只支持横向从左往右列表"));
     EXPECT_TRUE(extras->isInited);
-    EXPECT_EQ(items[2]->anchoredPosition, (Vector2{640, -75}));
+    EXPECT_EQ(items[2]->anchoredPosition(), (Vector2{640, -75}));
 }
 
 TEST_F(Carousel, WithNoItemsItStaysIdle) {
