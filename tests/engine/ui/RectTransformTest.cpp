@@ -186,6 +186,11 @@ TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
              c.canvas->SetParent(holder, false);
          }},
         {"canvas to world space", [](Chain& c) { c.canvas->gameObject()->GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace); }},
+        {"canvas removed", [](Chain& c) {
+             Destroy(c.canvas->gameObject()->GetComponent<Canvas>());
+             World::Current().Step(1.0 / 60);  // a component goes at the end of the frame
+         }},
+        {"mid made a rectangle", [](Chain& c) { c.mid->gameObject()->AddComponent<RectTransform>(); }},
     };
     auto build = [] {
         Chain c;
@@ -219,4 +224,84 @@ TEST(RectTransformKeptPlacement, AnyChangeAboveGivesTheFreshAnswer) {
         EXPECT_TRUE(moved) << k.name << ": the change should move the child";
         EXPECT_EQ(ui_core_kit::Round(asked.child->rect()), ui_core_kit::Round(built.child->rect())) << k.name;
     }
+}
+
+// A level's own placement (what a kept answer remembers of it) holds exactly while nothing that level's
+// placement reads has changed a bit: its fields, its parent, the kind of its parent, the canvas on its
+// object. Writing back the bits already there keeps it, so layouts that put things back every step
+// leave the answers kept above them standing.
+TEST(RectTransformKeptPlacement, OwnPlacementHoldsUntilTheLevelReadsSomethingElse) {
+    struct Level {
+        Transform* mid;      // a plain transform between the canvas and the level
+        RectTransform* rect;  // holds a world-space canvas, so its own canvas is read too
+        Canvas* canvas;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Level&);
+        bool moves;
+    } kChanges[] = {
+        {"anchor min", [](Level& l) { l.rect->SetAnchorMin({0.1f, 0.2f}); }, true},
+        {"anchor max", [](Level& l) { l.rect->SetAnchorMax({0.7f, 0.8f}); }, true},
+        {"pivot", [](Level& l) { l.rect->SetPivot({0, 1}); }, true},
+        {"anchored position", [](Level& l) { l.rect->SetAnchoredPosition({3, 4}); }, true},
+        {"size", [](Level& l) { l.rect->SetSizeDelta({5, 6}); }, true},
+        {"depth", [](Level& l) { l.rect->SetLocalZ(-1); }, true},
+        {"scale", [](Level& l) { l.rect->SetLocalScale({1, -1, 1}); }, true},
+        {"turn", [](Level& l) { l.rect->SetLocalEulerAngles({0, 0, 90}); }, true},
+        {"local position", [](Level& l) { l.rect->SetLocalPosition({7, 8, 9}); }, true},
+        {"zero to minus zero", [](Level& l) { l.rect->SetAnchoredPosition({-0.f, 0}); }, true},
+        {"reparented", [](Level& l) { l.rect->SetParent(l.mid->parent(), false); }, true},
+        {"parent made a rectangle", [](Level& l) { l.mid->gameObject()->AddComponent<RectTransform>(); }, true},
+        {"canvas to screen space", [](Level& l) { l.canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay); }, true},
+        {"canvas removed", [](Level& l) {
+             Destroy(l.canvas);
+             World::Current().Step(1.0 / 60);
+         }, true},
+        {"the same fields again", [](Level& l) {
+             l.rect->SetAnchorMin(l.rect->anchorMin());
+             l.rect->SetAnchorMax(l.rect->anchorMax());
+             l.rect->SetPivot(l.rect->pivot());
+             l.rect->SetAnchoredPosition(l.rect->anchoredPosition());
+             l.rect->SetSizeDelta(l.rect->sizeDelta());
+             l.rect->SetLocalZ(l.rect->localZ());
+             l.rect->SetLocalScale(l.rect->localScale());
+             l.rect->SetLocalRotation(l.rect->localRotation());
+         }, false},
+        {"the same parent again", [](Level& l) { l.rect->SetParent(l.mid, false); }, false},
+        {"the same canvas mode again", [](Level& l) { l.canvas->SetRenderMode(Canvas::RenderMode::WorldSpace); }, false},
+    };
+    for (const auto& k : kChanges) {
+        HeadlessWorld w;
+        Level l;
+        Transform* root = ui_core_kit::RootCanvas()->transform();
+        l.mid = GameObject::Create("Mid", root)->transform();
+        l.mid->SetLocalPosition({10, 20, 0});
+        l.rect = ui_core_kit::Rect("Level", l.mid, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {1, 2}, {-6, -6}});
+        l.canvas = l.rect->gameObject()->AddComponent<Canvas>();
+        l.canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+        const Transform::PlacementKey own = l.rect->ownPlacement();
+        const uint64_t stamp = l.rect->placementStamp();
+        k.change(l);
+        EXPECT_EQ(!l.rect->ReadsAsBefore(own), k.moves) << k.name;
+        EXPECT_EQ(l.rect->placementStamp() != stamp, k.moves) << k.name;
+    }
+}
+
+// A kept placement names its levels by address and version; a transform made where a freed one lay
+// must not pass for it.
+TEST(RectTransformKeptPlacement, ATransformMadeWhereAFreedOneLayIsNotIt) {
+    HeadlessWorld w;
+    Transform* root = ui_core_kit::RootCanvas()->transform();
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        RectTransform* old = ui_core_kit::Rect("Old", root);
+        const Transform::PlacementKey own = old->ownPlacement();
+        Destroy(old->gameObject());
+        w.Step();
+        RectTransform* made = ui_core_kit::Rect("Made", root);
+        if (made != own.level) continue;
+        EXPECT_FALSE(made->ReadsAsBefore(own));
+        return;
+    }
+    GTEST_SKIP() << "the allocator gave no freed address back";
 }
