@@ -30,27 +30,16 @@ bool RectTransform::drivenByCanvas() const { return !(parent() && parent()->isRe
 bool RectTransform::ParentRect(Rect& out) const {
     const RectTransform* p = parent() ? parent()->asRect() : nullptr;
     if (!p) return false;
-    out = p->rect();
+    // The parent's rect as its world matrix's walk keeps it: while nothing above has moved, it is
+    // read back instead of laid out again from the top, and it is the rect rect() would give.
+    p->WorldMatrix(&out);
     return true;
 }
 
 void RectTransform::Place(Rect& r, Vector3& p) const {
-    // The rectangles from the highest one down: each level's LayoutIn under the rect just made, the
-    // same steps as asking each parent for its rect in turn.
-    constexpr int kDepth = 48;
-    const RectTransform* chain[kDepth];
-    int n = 0;
-    for (const RectTransform* t = this; t && n < kDepth; t = t->parent() ? t->parent()->asRect() : nullptr) chain[n++] = t;
     Rect above;
-    bool has = false;
-    if (n == kDepth && chain[n - 1]->ParentRect(above)) has = true;  // deeper than any interface
-    for (int i = n; i-- > 0;) {
-        Rect own;
-        chain[i]->LayoutIn(has ? &above : nullptr, own, p);
-        above = own;
-        has = true;
-    }
-    r = above;
+    const bool has = ParentRect(above);
+    LayoutIn(has ? &above : nullptr, r, p);
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {

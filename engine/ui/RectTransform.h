@@ -70,7 +70,7 @@ public:
 private:
     // The parent's rect into `out`, or false (out untouched) when the parent is no rectangle.
     bool ParentRect(Rect& out) const;
-    // rect() and localPosition() together, the rects above placed from the top down.
+    // rect() and localPosition() together, under the parent's rect.
     void Place(Rect& rect, Vector3& localPosition) const;
     bool HasScreenCanvas() const;  // a canvas on this object draws in screen space
     // Where the anchors put the pivot inside the parent's rect, before anchoredPosition.
