@@ -102,15 +102,13 @@ uint64_t Transform::NewVersion() {
 bool Transform::KeptChainHolds() const {
     // The kept answer holds while the chain up to the root is the kept one, every level at the
     // version it had then: as most of the interface rests most frames.
-    const PlacementKey* kept = keptChain_.data();
-    const size_t keptLevels = keptChain_.size();
+    // A kept level is never null, so a chain that ends early fails on it.
     const Transform* t = this;
-    size_t i = 0;
-    while (t && i < keptLevels && kept[i].level == t && kept[i].version == t->version_) {
+    for (const PlacementKey& k : keptChain_) {
+        if (k.level != t || k.version != t->version_) return false;
         t = t->parent_;
-        ++i;
     }
-    return !t && i == keptLevels;
+    return !t;
 }
 
 uint64_t Transform::placementStamp() const {
