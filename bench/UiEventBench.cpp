@@ -21,7 +21,8 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
     auto* go = engine::GameObject::Create(name, parent);
     go->ReplaceTransform(std::make_unique<engine::RectTransform>());
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetAnchorMin({0, 0}); rt->SetAnchorMax({0, 0});
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
     rt->SetPivot({0, 0});
     rt->SetAnchoredPosition(at);
     rt->SetSizeDelta(size);

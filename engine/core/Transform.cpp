@@ -94,15 +94,10 @@ uint64_t NewStamp() {
 
 }  // namespace
 
-uint64_t Transform::NewVersion() {
-    static uint64_t count = 0;
-    return ++count;
-}
-
 bool Transform::KeptChainHolds() const {
     // The kept answer holds while the chain up to the root is the kept one, every level at the
-    // version it had then: as most of the interface rests most frames.
-    // A kept level is never null, so a chain that ends early fails on it.
+    // version it had then, as most of the interface rests most frames. A kept level is never null,
+    // so a chain that ends early fails on it.
     const Transform* t = this;
     for (const PlacementKey& k : keptChain_) {
         if (k.level != t || k.version != t->version_) return false;

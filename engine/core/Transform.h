@@ -121,7 +121,9 @@ private:
     bool KeptChainHolds() const;
     // WorldMatrix worked out afresh, and kept with the chain's keys when the chain is not too deep.
     Matrix4x4 WorkOutWorld(Rect* ownRect) const;
-    static uint64_t NewVersion();
+    // One count for every transform: a version is never handed out twice.
+    static uint64_t NewVersion() { return ++versionCount_; }
+    static inline uint64_t versionCount_ = 0;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Vector3 localPosition_;

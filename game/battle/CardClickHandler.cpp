@@ -262,7 +262,8 @@ void CardClickHandler::HandleExchangeClick(BaseCard* card) {
     transform()->SetLocalRotation(engine::Quaternion{});
     if (engine::GameObject* hand = engine::GameObject::Find("CardContainer")) transform()->SetParent(hand->transform(), true);
     if (rectTransform) {
-        rectTransform->SetAnchorMin({0.5f, 0.5f}); rectTransform->SetAnchorMax({0.5f, 0.5f});
+        rectTransform->SetAnchorMin({0.5f, 0.5f});
+        rectTransform->SetAnchorMax({0.5f, 0.5f});
         rectTransform->SetPivot({0.5f, 0.5f});
         rectTransform->SetAnchoredPosition({0, 0});
     }

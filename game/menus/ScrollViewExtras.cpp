@@ -47,7 +47,8 @@ void ScrollViewExtras::Init() {
     for (size_t i = 0; i < gridList.size(); ++i) {
         engine::RectTransform* item = gridList[i].get();
         const engine::Vector2 position{scrollHalfSize.x - 0.5f * gridSize.x + (gridSize.x + gridSpace) * static_cast<float>(i), y0};
-        item->SetAnchorMin({0, 1}); item->SetAnchorMax({0, 1});
+        item->SetAnchorMin({0, 1});
+        item->SetAnchorMax({0, 1});
         item->SetPivot({0, 1});
         item->SetAnchoredPosition(position);
         gridCenterList.push_back(position + gridSize * 0.5f);

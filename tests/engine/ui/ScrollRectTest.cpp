@@ -24,7 +24,8 @@ protected:
     ScrollRectTest() {
         view = Box("View", {100, 100}, {400, 300});
         content = Box("Content", view, {0, 0}, {1200, 900}, false);
-        content->SetAnchorMin({0, 1}); content->SetAnchorMax({0, 1});
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({0, 1});
         content->SetPivot({0, 1});
         Box("Item", content, {0, 0}, {1200, 900});  // what the pointer lands on
         scroll = view->gameObject()->AddComponent<ScrollRect>();

@@ -27,7 +27,8 @@ protected:
     void Build(int count = 3, bool horizontal = true) {
         view = Box("View", {660, 390}, {600, 300});
         content = Box("Content", view, {0, 0}, {600, 300}, false);
-        content->SetAnchorMin({0, 1}); content->SetAnchorMax({0, 1});
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({0, 1});
         content->SetPivot({0, 1});
         for (int i = 0; i < count; ++i) items.push_back(Box("Item" + std::to_string(i), content, {0, -75}, {200, 150}));
         scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
