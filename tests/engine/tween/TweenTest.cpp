@@ -144,7 +144,7 @@ public:
 
 protected:
     void OnEnable() override {
-        if (watched) seen = watched->localScale;
+        if (watched) seen = watched->localScale();
     }
 };
 
@@ -185,28 +185,28 @@ TEST_F(TweenTest, AHeldPulseComesBackWhereItWouldHaveBeen) {
         auto pulse = DOScale(held, 1.2f, 1.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).HoldWhileHidden();
         DOScale(twin, 1.2f, 1.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
         w.Play(0.4);
-        ASSERT_EQ(held->localScale, twin->localScale);
+        ASSERT_EQ(held->localScale(), twin->localScale());
         cover->gameObject()->SetActive(false);
-        const Vector3 hiddenAt = held->localScale;
+        const Vector3 hiddenAt = held->localScale();
         w.Play(2.1);
-        EXPECT_EQ(held->localScale, hiddenAt);
-        ASSERT_NE(twin->localScale, hiddenAt);
+        EXPECT_EQ(held->localScale(), hiddenAt);
+        ASSERT_NE(twin->localScale(), hiddenAt);
         noted->seen = {};
         c.bringBack(cover, held, pulse);
-        EXPECT_EQ(held->localScale, twin->localScale);
+        EXPECT_EQ(held->localScale(), twin->localScale());
         if (cover->gameObject()->activeSelf()) {
-            EXPECT_EQ(noted->seen, twin->localScale);
+            EXPECT_EQ(noted->seen, twin->localScale());
         }
-        const Vector3 settled = held->localScale;
+        const Vector3 settled = held->localScale();
         if (c.then == Then::FollowsItsNewEase) cover->gameObject()->SetActive(true);
         w.Play(0.3);
         switch (c.then) {
-            case Then::KeepsStep: EXPECT_EQ(held->localScale, twin->localScale); break;
-            case Then::HoldsAgain: EXPECT_EQ(held->localScale, settled); break;
-            case Then::FollowsItsNewEase: EXPECT_NE(held->localScale, twin->localScale); break;
+            case Then::KeepsStep: EXPECT_EQ(held->localScale(), twin->localScale()); break;
+            case Then::HoldsAgain: EXPECT_EQ(held->localScale(), settled); break;
+            case Then::FollowsItsNewEase: EXPECT_NE(held->localScale(), twin->localScale()); break;
             case Then::Ends:
                 EXPECT_FALSE(pulse.IsActive());
-                EXPECT_EQ(held->localScale, settled);
+                EXPECT_EQ(held->localScale(), settled);
                 break;
         }
     }
