@@ -260,7 +260,9 @@ void World::DestroyTree(GameObject* go) {
     }
     for (auto& c : go->components_) c->life_->object = nullptr;
     go->life_->object = nullptr;
-    objectDied_ = true;
+    World& home = *go->world_;  // the world whose list holds it
+    home.objectDied_ = true;
+    home.firstDead_ = std::min(home.firstDead_, go->GetInstanceID());
 }
 
 void World::DestroyNow(Object* target) {
@@ -315,12 +317,19 @@ void World::FinishDestruction() {
     if (!objectDied_) return;
     objectDied_ = false;
     std::erase_if(tagged_, dead);
+    // objects_ runs in creation order, which is the order of ids, so nothing before the first that
+    // died is dead: only the rest of the list is walked.
+    auto from = std::lower_bound(objects_.begin(), objects_.end(), firstDead_,
+                                 [](const GameObject* go, uint64_t id) { return go->GetInstanceID() < id; });
+    firstDead_ = UINT64_MAX;
     std::vector<GameObject*> freed;
-    std::erase_if(objects_, [&](GameObject* go) {
-        if (!dead(go)) return false;
-        freed.push_back(go);
-        return true;
-    });
+    objects_.erase(std::remove_if(from, objects_.end(),
+                                  [&](GameObject* go) {
+                                      if (!dead(go)) return false;
+                                      freed.push_back(go);
+                                      return true;
+                                  }),
+                   objects_.end());
     for (GameObject* go : freed) {
         Transform* t = go->transform_;
         if (t->parent_ && !dead(t->parent_->gameObject())) t->DetachFromParent();

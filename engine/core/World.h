@@ -231,8 +231,10 @@ private:
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     bool inDestruction_ = false;
-    // What this frame's destruction left for FinishDestruction to unlink.
+    // What this frame's destruction left for FinishDestruction to unlink: whether an object of this
+    // world died, and the lowest id of those that did.
     bool objectDied_ = false;
+    uint64_t firstDead_ = UINT64_MAX;
     std::vector<GameObject*> lostComponent_;  // objects that lost a component destroyed alone
 };
 

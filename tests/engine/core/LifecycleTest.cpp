@@ -275,6 +275,23 @@ TEST_F(Lifecycle, DestroyAfterDelayAndDestroyFromOnDestroy) {
     EXPECT_NE(GameObject::Find("b"), nullptr);
 }
 
+TEST_F(Lifecycle, ObjectsMadeBeforeTheirNewParentGoWithIt) {
+    // An older object moved under a younger one: what dies is not always the newest part of the list.
+    auto* older = GameObject::Create("older");
+    auto* kept = GameObject::Create("kept");
+    auto* parent = GameObject::Create("parent");
+    auto* last = GameObject::Create("last");
+    auto* young = GameObject::Create("young");
+    older->transform()->SetParent(parent->transform());
+    young->transform()->SetParent(older->transform());
+    Destroy(parent);
+    w.Step();
+    EXPECT_EQ(w.world().objects(), (std::vector<GameObject*>{kept, last}));
+    Destroy(kept);
+    w.Step();
+    EXPECT_EQ(w.world().objects(), (std::vector<GameObject*>{last}));
+}
+
 TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
     Recorder* r = Make("r");
     Ref<Recorder> ref(r);
