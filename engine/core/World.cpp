@@ -41,6 +41,7 @@ World::~World() {
         for (GameObject* go : RootObjects()) Destroy(go, 0);
         FinishDestruction();
     }
+    queuedDestroys_ -= destroyQueue_.size();  // what the last round's OnDestroy calls asked for
     for (GameObject* go : objects_) delete go;
     current_ = previous_;
     if (nested_) Time::Restore(outerTime_);
@@ -236,6 +237,7 @@ void World::Destroy(Object* target, float delay) {
     target->pendingDestroy_ = true;
     Reshaped();
     destroyQueue_.push_back(Ref<Object>(target));
+    ++queuedDestroys_;
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
@@ -299,8 +301,10 @@ void World::FinishDestruction() {
     while (!destroyQueue_.empty()) {
         auto batch = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& ref : batch)
+        for (auto& ref : batch) {
             if (Object* o = ref.get()) DestroyNow(o);
+            --queuedDestroys_;  // after: until then the target is still marked, and switched on
+        }
     }
     inDestruction_ = false;
 
@@ -545,7 +549,7 @@ void World::RunFixedSteps(double scaledDt) {
         fixedTime_ += step;
         Time::deltaTime = static_cast<float>(step);
         RunPass(fixedUpdaters_, [](Behaviour* b) {
-            if (!b->gameObject()->pendingDestroy_) b->FixedUpdate();
+            if (queuedDestroys_ == 0 || !b->gameObject()->pendingDestroy_) b->FixedUpdate();
         });
     }
     Time::deltaTime = frameDelta;
@@ -554,7 +558,7 @@ void World::RunFixedSteps(double scaledDt) {
 
 void World::RunUpdates() {
     RunPass(updaters_, [](Behaviour* b) {
-        if (!b->pendingDestroy_ && !b->gameObject()->pendingDestroy_) b->Update();
+        if (queuedDestroys_ == 0 || (!b->pendingDestroy_ && !b->gameObject()->pendingDestroy_)) b->Update();
     });
     DropEmpty();
 }

@@ -208,6 +208,11 @@ private:
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::vector<std::unique_ptr<detail::DelayedCall>> calls_;
     std::vector<Ref<Object>> destroyQueue_;
+    // Entries of every world's destroyQueue_ (each target marked pendingDestroy_ when queued; the rest
+    // of its tree is marked only as it is destroyed, when it also leaves the lists): while there are
+    // none, nothing a pass visits is marked, so the pass need not ask each behaviour. One count for
+    // all worlds, since a world run inside another may destroy something of the outer one.
+    static inline size_t queuedDestroys_ = 0;
     struct TimedDestroy { Ref<Object> target; double due; };
     std::vector<TimedDestroy> timedDestroys_;
     struct Hook {

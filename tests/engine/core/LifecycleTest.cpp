@@ -18,7 +18,7 @@ std::vector<std::string> calls;
 
 class Recorder : public Behaviour {
 public:
-    std::function<void(Recorder&)> onAwake, onUpdate, onDestroy;
+    std::function<void(Recorder&)> onAwake, onUpdate, onFixedUpdate, onDestroy;
     int fixedSteps = 0;
 
 protected:
@@ -32,7 +32,10 @@ protected:
         calls.push_back(name() + ".Update");
         if (onUpdate) onUpdate(*this);
     }
-    void FixedUpdate() override { ++fixedSteps; }
+    void FixedUpdate() override {
+        ++fixedSteps;
+        if (onFixedUpdate) onFixedUpdate(*this);
+    }
     void OnDisable() override { calls.push_back(name() + ".OnDisable"); }
     void OnDestroy() override {
         calls.push_back(name() + ".OnDestroy");
@@ -259,6 +262,69 @@ TEST_F(Lifecycle, DestroyIsDeferredChildrenFirstAndRefsReadNullAfter) {
     EXPECT_EQ(w.world().objectCount(), 0u);
     Destroy(ref.get());  // destroying what is gone does nothing
     w.Step();
+}
+
+// Destroyed by an earlier Update, a behaviour gets no Update for the rest of the frame; its object's
+// children, and what waits for a delay, still do.
+TEST_F(Lifecycle, WhatAnUpdateDestroysSkipsTheRestOfTheFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Recorder& target)> destroy;
+        std::vector<std::string> updated;  // in the frame that destroys
+    };
+    const Case cases[] = {
+        {.what = "its object",
+         .destroy = [](Recorder& t) { Destroy(t.gameObject()); },
+         .updated = {"killer.Update", "child.Update"}},
+        {.what = "the behaviour alone",
+         .destroy = [](Recorder& t) { Destroy(&t); },
+         .updated = {"killer.Update", "child.Update"}},
+        {.what = "its parent",
+         .destroy = [](Recorder& t) { Destroy(t.transform()->parent()->gameObject()); },
+         .updated = {"killer.Update", "target.Update", "child.Update"}},
+        {.what = "after a delay",
+         .destroy = [](Recorder& t) { Destroy(t.gameObject(), 1); },
+         .updated = {"killer.Update", "target.Update", "child.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder* killer = Make("killer");
+        auto* parent = GameObject::Create("parent");
+        Recorder* target = Make("target", parent->transform());
+        Make("child", target->transform());
+        w.Step();
+        killer->onUpdate = [&](Recorder&) {
+            c.destroy(*target);
+            killer->onUpdate = nullptr;
+        };
+        calls.clear();
+        w.Step();
+        std::vector<std::string> updated;
+        for (const std::string& call : calls)
+            if (call.ends_with(".Update")) updated.push_back(call);
+        EXPECT_EQ(updated, c.updated);
+        Destroy(killer->gameObject());
+        Destroy(parent);
+        w.Step();
+        EXPECT_EQ(w.world().objectCount(), 0u);
+    }
+}
+
+TEST_F(Lifecycle, WhatAFixedStepDestroysGetsNoFixedStepAfterIt) {
+    Recorder* killer = Make("killer");
+    Recorder* target = Make("target");
+    Ref<Recorder> targetRef(target);
+    bool killed = false;
+    int stepsAfter = 0;
+    target->onFixedUpdate = [&](Recorder&) { stepsAfter += killed; };
+    killer->onFixedUpdate = [&](Recorder&) {
+        Destroy(target->gameObject());
+        killed = true;
+        killer->onFixedUpdate = nullptr;
+    };
+    while (!killed) w.Step();
+    EXPECT_EQ(stepsAfter, 0);  // not even in the step that destroyed it
+    EXPECT_TRUE(targetRef == nullptr);
 }
 
 TEST_F(Lifecycle, DestroyAfterDelayAndDestroyFromOnDestroy) {
