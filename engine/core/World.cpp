@@ -158,14 +158,24 @@ size_t World::Before(const std::vector<Behaviour*>& list, uint64_t serial) {
 
 void World::SwitchOn(Behaviour* b) {
     b->on_ = true;
-    if (b->started_) Enlist(b);
-    else Enter(b->gameObject()->world_->unstarted_, b);
+    if (b->started_) {
+        Enlist(b);
+    } else {
+        World& home = *b->gameObject()->world_;
+        Enter(home.unstarted_, b);
+        ++home.unstartedChanges_;
+    }
 }
 
 void World::SwitchOff(Behaviour* b) {
     b->on_ = false;
-    if (b->started_) Delist(b);
-    else Leave(b->gameObject()->world_->unstarted_, b);
+    if (b->started_) {
+        Delist(b);
+    } else {
+        World& home = *b->gameObject()->world_;
+        Leave(home.unstarted_, b);
+        ++home.unstartedChanges_;
+    }
 }
 
 void World::Enlist(Behaviour* b) {
@@ -512,9 +522,11 @@ void World::RunStarts() {
         unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(i));
         b->started_ = true;
         Enlist(b);
+        const uint64_t seen = unstartedChanges_;
         b->Start();
-        // A Start may switch others on or off: go on after this one, where it stood.
-        i = Before(unstarted_, b->serial_);
+        // A Start may switch others on or off: go on after this one, where it stood. Untouched, the
+        // list has the next one where this one was.
+        if (seen != unstartedChanges_) i = Before(unstarted_, b->serial_);
     }
 }
 

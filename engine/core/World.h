@@ -192,6 +192,7 @@ private:
     // The behaviours that are on and have not started, in registration order: RunStarts' work.
     // Behaviours never on (an inactive template, a pooled object) cost a frame nothing.
     std::vector<Behaviour*> unstarted_;
+    uint64_t unstartedChanges_ = 0;  // moves whenever a behaviour enters or leaves unstarted_ by a switch
     // The behaviours that are started and on and whose Update (FixedUpdate) was not found empty, in
     // registration order: a pass visits only these, since most behaviours are switched off (pooled,
     // hidden). Kept as behaviours start and switch on and off; every change moves passChanges_, so a
