@@ -317,8 +317,9 @@ void EnsurePump() {
     if (!world || std::find(s.pumped.begin(), s.pumped.end(), world) != s.pumped.end()) return;
     s.pumped.push_back(world);
     auto guard = std::make_shared<PumpGuard>(world);
-    world->AddFrameHook(FramePhase::Late, [guard] {
-        if (!TheStore().pending.empty()) CompleteDueRequests(guard->world);
+    // The store outlives every world, so its list can be held here: the hook runs every frame.
+    world->AddFrameHook(FramePhase::Late, [guard, &pending = s.pending] {
+        if (!pending.empty()) CompleteDueRequests(guard->world);
     });
 }
 
