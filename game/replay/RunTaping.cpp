@@ -49,9 +49,8 @@ std::string Fighter(const char* tag) {
 
 void RunTaping::Begin(int32_t rngSeed, const RunTape* replay) {
     Deck().reset(new RunTaping(rngSeed, replay));
-    engine::Input::frameHook = [](engine::FrameInput& input) {
-        if (RunTaping* deck = Current()) deck->OnFrame(input);
-    };
+    // The hook is set with the deck and cleared with it (Stop), so it can hold it.
+    engine::Input::frameHook = [deck = Deck().get()](engine::FrameInput& input) { deck->OnFrame(input); };
     // The run ends with the frame that loads its last scene, whether or not another frame follows.
     engine::SceneManager::sceneLoaded = [](const std::string& scene) {
         if (RunTaping* deck = Current()) deck->OnSceneLoaded(scene);
@@ -105,7 +104,7 @@ void RunTaping::OnFrame(engine::FrameInput& input) {
     if (replay_) Feed(frame, input);
     if (ended_) return;
     WatchRounds();
-    Record(frame, input);
+    if (!Empty(input)) Record(frame, input);
 }
 
 void RunTaping::Feed(uint32_t frame, engine::FrameInput& input) {
@@ -121,7 +120,6 @@ void RunTaping::Feed(uint32_t frame, engine::FrameInput& input) {
 }
 
 void RunTaping::Record(uint32_t frame, const engine::FrameInput& input) {
-    if (Empty(input)) return;
     TapedFrame taped{frame, input};
     DropPassedMoves(taped.input.events);
     tape_.frames.push_back(std::move(taped));
@@ -145,11 +143,15 @@ void RunTaping::WatchRounds() {
         return;
     }
     // The monster is looked for once a planning phase, not every frame of it.
-    if ((wasPlanning_ && clock->round == lastRound_) || !engine::GameObject::FindWithTag("Enemy")) return;
+    if (!(wasPlanning_ && clock->round == lastRound_)) NoteRound(*clock);
+}
+
+void RunTaping::NoteRound(const TimeManager& clock) {
+    if (!engine::GameObject::FindWithTag("Enemy")) return;
     wasPlanning_ = true;
-    lastRound_ = clock->round;
+    lastRound_ = clock.round;
     const auto& data = GameDataMgr::GetInstance();
-    stateLines_.push_back(fmt::format("round {} | {} | {} | hp {}/{} money {}", clock->round, Fighter("Player"), Fighter("Enemy"),
+    stateLines_.push_back(fmt::format("round {} | {} | {} | hp {}/{} money {}", clock.round, Fighter("Player"), Fighter("Enemy"),
                                       data.GetInitialHp(), data.GetMaxHp(), data.GetMoney()));
 }
 

@@ -20,6 +20,8 @@
 
 #include "game/replay/ShareCode.h"
 
+class TimeManager;
+
 class RunTaping {
 public:
     // Starts taping a run (and ends the one before, if any).
@@ -70,8 +72,9 @@ private:
     void OnFrame(engine::FrameInput& input);
     void OnSceneLoaded(const std::string& scene);
     void Feed(uint32_t frame, engine::FrameInput& input);
-    void Record(uint32_t frame, const engine::FrameInput& input);
+    void Record(uint32_t frame, const engine::FrameInput& input);  // input not empty
     void WatchRounds();
+    void NoteRound(const TimeManager& clock);  // a planning phase begins: its state line
     void Finish(uint32_t frame, bool won);
 
     RunTape tape_;
