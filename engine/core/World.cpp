@@ -297,12 +297,16 @@ void World::DestroyNow(Object* target) {
 }
 
 void World::FinishDestruction() {
+    bool timedGone = false;  // a target came due or went before its time
     for (auto& td : timedDestroys_)
-        if (td.target && time_ + kTimeEpsilon >= td.due) {
+        if (!td.target) {
+            timedGone = true;
+        } else if (time_ + kTimeEpsilon >= td.due) {
             Destroy(td.target.get(), 0);
             td.target.reset();
+            timedGone = true;
         }
-    std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return td.target == nullptr; });
+    if (timedGone) std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return td.target == nullptr; });
     if (destroyQueue_.empty()) return;
 
     inDestruction_ = true;
@@ -575,8 +579,7 @@ void World::RunUpdates() {
     DropEmpty();
 }
 
-void World::DropEmpty() {
-    if (Behaviour::emptyFound_ == emptyDropped_) return;
+void World::DropEmptyNow() {
     emptyDropped_ = Behaviour::emptyFound_;
     std::erase_if(updaters_, [](const Behaviour* b) { return b->noUpdate_; });
     std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return b->noFixedUpdate_; });

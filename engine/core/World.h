@@ -168,7 +168,10 @@ private:
     void RunUpdates();
     // Takes the behaviours found empty off the lists they were found empty for: after each pass,
     // and before anything is freed.
-    void DropEmpty();
+    void DropEmpty() {
+        if (Behaviour::emptyFound_ != emptyDropped_) DropEmptyNow();  // mostly none since the last look
+    }
+    void DropEmptyNow();
     void RunRoutines();
     void RunDelayedCalls();
     void RunTask(detail::RoutineTask& task);
