@@ -47,13 +47,10 @@ World::~World() {
     if (nested_) Time::Restore(outerTime_);
 }
 
-World& World::Current() {
-    if (!current_) {
-        // Game code always runs inside a world; reaching here is a programming error.
-        Debug::LogError("no engine world is running");
-        std::abort();
-    }
-    return *current_;
+void World::NoWorld() {
+    // Game code always runs inside a world; reaching here is a programming error.
+    Debug::LogError("no engine world is running");
+    std::abort();
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void()> fn) {

@@ -62,7 +62,10 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
+    static World& Current() {
+        if (!current_) NoWorld();
+        return *current_;
+    }
     static World* TryCurrent() { return current_; }
 
     // One frame of dt real seconds (game time advances by dt * Time::timeScale). Above a scale of 1
@@ -147,6 +150,7 @@ private:
     friend class Behaviour;
     friend struct Routine::promise_type;
 
+    [[noreturn]] static void NoWorld();
     void StepPart(double dt, bool draw);
     void RegisterBehaviour(Behaviour* b);
     void NoteTagged(GameObject* go);
