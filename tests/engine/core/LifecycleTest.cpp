@@ -289,7 +289,7 @@ TEST_F(Lifecycle, WhatAnUpdateDestroysSkipsTheRestOfTheFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Recorder* killer = Make("killer");
-        auto* parent = GameObject::Create("parent");
+        Ref<GameObject> parent(GameObject::Create("parent"));  // one case destroys it
         Recorder* target = Make("target", parent->transform());
         Make("child", target->transform());
         w.Step();
@@ -304,7 +304,7 @@ TEST_F(Lifecycle, WhatAnUpdateDestroysSkipsTheRestOfTheFrame) {
             if (call.ends_with(".Update")) updated.push_back(call);
         EXPECT_EQ(updated, c.updated);
         Destroy(killer->gameObject());
-        Destroy(parent);
+        Destroy(parent.get());
         w.Step();
         EXPECT_EQ(w.world().objectCount(), 0u);
     }
