@@ -1,6 +1,9 @@
 #include "app/autoplay/Policy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace autoplay::policy {
@@ -131,64 +134,78 @@ class PaperRound {
 public:
     // `finishes`: the ticks the monster's queued cards finish on, unstunned (MonsterFinishes).
     PaperRound(const RoundView& v, const std::vector<int>& finishes)
-        : v_(&v), finishes_(&finishes), monsterHealth_(v.monster.health), monsterShield_(v.monster.shield),
-          playerShield_(v.player.shield), fragile_(v.monsterFragile), tick_(v.queuedPower) {}
+        : v_(&v), finishes_(&finishes) {
+        st_.monsterHealth = v.monster.health, st_.monsterShield = v.monster.shield, st_.playerShield = v.player.shield;
+        st_.fragile = v.monsterFragile, st_.tick = v.queuedPower;
+    }
+
+    // Everything a play changes, and all that the cards after it and the score read besides the view:
+    // two plays whose states agree bit for bit go on alike, whatever order got them there. Laid out with
+    // no padding, so nothing unset hides in a byte-wise compare.
+    struct State {
+        uint64_t nextMonster = 0;
+        float monsterHealth = 0, monsterShield = 0, playerShield = 0, lost = 0, dealt = 0, extras = 0;
+        int32_t killTick = 0, pushed = 0, tick = 0;
+        uint8_t fragile = false, killed = false, over = false, unused = 0;
+    };
+    static_assert(sizeof(State) == 8 + 6 * 4 + 3 * 4 + 4);
+    const State& state() const { return st_; }
 
     // The card paid next on the player's side.
     void Play(const HandCard& card, const Paper& p) {
         const RoundView& v = *v_;
-        if (over_) return;
-        tick_ += card.cost;
+        if (st_.over) return;
+        st_.tick += card.cost;
         // The monster fell before this card acted: it and the cards after it change nothing.
-        if (killed_) {
-            over_ = true;
+        if (st_.killed) {
+            st_.over = true;
             return;
         }
         const CardSense& s = p.sense;
-        const float late = tick_ > 6 ? 0.5f : 1.0f;  // paid into the next round
-        const bool meetsStrike = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && FinishOf(nextMonster_) == tick_ &&
-                                 v.monsterQueue[nextMonster_].attack;
-        const bool meetsSkill = tick_ <= 6 && nextMonster_ < v.monsterQueue.size() && FinishOf(nextMonster_) == tick_ &&
-                                !v.monsterQueue[nextMonster_].attack;
-        MonsterActsUntil(tick_, false);
-        if (card.skill && meetsStrike) playerShield_ += s.aimedShield;
-        else playerShield_ += s.shield;
+        const float late = st_.tick > 6 ? 0.5f : 1.0f;  // paid into the next round
+        const bool meetsStrike = st_.tick <= 6 && st_.nextMonster < v.monsterQueue.size() && FinishOf(st_.nextMonster) == st_.tick &&
+                                 v.monsterQueue[st_.nextMonster].attack;
+        const bool meetsSkill = st_.tick <= 6 && st_.nextMonster < v.monsterQueue.size() && FinishOf(st_.nextMonster) == st_.tick &&
+                                !v.monsterQueue[st_.nextMonster].attack;
+        MonsterActsUntil(st_.tick, false);
+        if (card.skill && meetsStrike) st_.playerShield += s.aimedShield;
+        else st_.playerShield += s.shield;
         if (s.damage > 0) {
-            float hit = (s.damage + v.player.strength * static_cast<float>(std::max(s.hits, 1))) * (fragile_ ? 1.5f : 1.0f);
+            float hit = (s.damage + v.player.strength * static_cast<float>(std::max(s.hits, 1))) * (st_.fragile ? 1.5f : 1.0f);
             if (v.playerWeak) hit *= 0.5f;
-            const float through = std::max(0.0f, hit - monsterShield_);
-            monsterShield_ = std::max(0.0f, monsterShield_ - hit);
-            dealt_ += late * (through + 0.7f * (hit - through));
-            monsterHealth_ -= through;
-            if (monsterHealth_ <= 0) killed_ = true, killTick_ = tick_;
+            const float through = std::max(0.0f, hit - st_.monsterShield);
+            st_.monsterShield = std::max(0.0f, st_.monsterShield - hit);
+            st_.dealt += late * (through + 0.7f * (hit - through));
+            st_.monsterHealth -= through;
+            if (st_.monsterHealth <= 0) st_.killed = true, st_.killTick = st_.tick;
         }
         if (p.cracksShield) {  // cracks the whole shield
-            dealt_ += late * 0.8f * monsterShield_;
-            monsterShield_ = 0;
+            st_.dealt += late * 0.8f * st_.monsterShield;
+            st_.monsterShield = 0;
         }
-        if (p.makesFragile) fragile_ = true;
-        if (p.stuns) pushed_ += 2;
-        if (p.strikesWithWounds) dealt_ += late * (v.player.maxHealth - v.player.health) / 3.0f;
-        if (p.guardsWithWounds) playerShield_ += v.player.maxHealth - v.player.health - lost_;
-        if (meetsSkill && card.attack) extras_ -= 3;  // the monster's skill meets it in its stronger form
-        lost_ += s.selfHarm;
-        extras_ += late * (s.extra + p.stance);
-        MonsterActsUntil(tick_, true);
+        if (p.makesFragile) st_.fragile = true;
+        if (p.stuns) st_.pushed += 2;
+        if (p.strikesWithWounds) st_.dealt += late * (v.player.maxHealth - v.player.health) / 3.0f;
+        if (p.guardsWithWounds) st_.playerShield += v.player.maxHealth - v.player.health - st_.lost;
+        if (meetsSkill && card.attack) st_.extras -= 3;  // the monster's skill meets it in its stronger form
+        st_.lost += s.selfHarm;
+        st_.extras += late * (s.extra + p.stance);
+        MonsterActsUntil(st_.tick, true);
     }
 
     // The round's worth if the cards played so far are all: the monster's cards left in the round land.
     float Score() const {
         const RoundView& v = *v_;
-        float playerShield = playerShield_, lost = lost_;
-        for (size_t next = nextMonster_; next < v.monsterQueue.size() && !killed_ && FinishOf(next) <= 6; ++next)
+        float playerShield = st_.playerShield, lost = st_.lost;
+        for (size_t next = st_.nextMonster; next < v.monsterQueue.size() && !st_.killed && FinishOf(next) <= 6; ++next)
             Strike(v.monsterQueue[next], playerShield, lost);
         // Health matters more the less is left; shield left over lasts into the next round.
         const float share = v.player.maxHealth > 0 ? v.player.health / v.player.maxHealth : 1;
         const float healthWeight = share < 0.4f ? 2.0f : share < 0.7f ? 1.4f : 1.0f;
         // Points paid into the next round are taken from its budget.
-        const float overflow = static_cast<float>(std::max(0, tick_ - 6));
-        float score = dealt_ + extras_ - healthWeight * lost + 0.3f * std::min(playerShield, 20.0f) - 3.0f * overflow;
-        if (killed_) score += 40 + 2.0f * static_cast<float>(6 - killTick_);  // the sooner, the fewer of its cards land
+        const float overflow = static_cast<float>(std::max(0, st_.tick - 6));
+        float score = st_.dealt + st_.extras - healthWeight * lost + 0.3f * std::min(playerShield, 20.0f) - 3.0f * overflow;
+        if (st_.killed) score += 40 + 2.0f * static_cast<float>(6 - st_.killTick);  // the sooner, the fewer of its cards land
         if (lost >= v.player.health) score -= 200;
         return score;
     }
@@ -202,26 +219,42 @@ private:
     }
     // The tick a card of the monster's not yet acted finishes on: a stun pair at the queue's head pushes
     // every card still to come two ticks on, so those all share one push.
-    int FinishOf(size_t k) const { return (*finishes_)[k] + pushed_; }
+    int FinishOf(size_t k) const { return (*finishes_)[k] + st_.pushed; }
     void MonsterActsUntil(int tick, bool alsoThisTick) {
-        while (nextMonster_ < v_->monsterQueue.size() && !killed_ &&
-               (FinishOf(nextMonster_) < tick || (alsoThisTick && FinishOf(nextMonster_) == tick)) &&
-               FinishOf(nextMonster_) <= 6) {
-            const QueuedMonsterCard& m = v_->monsterQueue[nextMonster_++];
-            Strike(m, playerShield_, lost_);
-            monsterShield_ += m.shield;
+        while (st_.nextMonster < v_->monsterQueue.size() && !st_.killed &&
+               (FinishOf(st_.nextMonster) < tick || (alsoThisTick && FinishOf(st_.nextMonster) == tick)) &&
+               FinishOf(st_.nextMonster) <= 6) {
+            const QueuedMonsterCard& m = v_->monsterQueue[st_.nextMonster++];
+            Strike(m, st_.playerShield, st_.lost);
+            st_.monsterShield += m.shield;
         }
     }
 
     const RoundView* v_;
     const std::vector<int>* finishes_;
-    float monsterHealth_, monsterShield_, playerShield_, lost_ = 0, dealt_ = 0, extras_ = 0;
-    bool fragile_, killed_ = false, over_ = false;
-    int killTick_ = 0;
-    size_t nextMonster_ = 0;
-    int pushed_ = 0;
-    int tick_;
+    State st_{};
 };
+// Whatever else a play comes to hold must go into its State, or the planner's search would take two
+// different plays for one.
+static_assert(sizeof(PaperRound) == 2 * sizeof(void*) + sizeof(PaperRound::State));
+
+// A play of the planner's search: the cards taken (a bit each) and the state they leave.
+struct SeenPlay {
+    uint64_t used;
+    PaperRound::State state;
+    bool operator==(const SeenPlay& o) const { return std::memcmp(this, &o, sizeof(SeenPlay)) == 0; }
+};
+static_assert(sizeof(SeenPlay) == 8 + sizeof(PaperRound::State), "no padding in a byte-wise compare");
+struct HashSeenPlay {
+    size_t operator()(const SeenPlay& p) const {
+        uint32_t words[sizeof(SeenPlay) / 4];
+        std::memcpy(words, &p, sizeof(SeenPlay));
+        uint64_t h = 14695981039346656037ull;
+        for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+using SeenPlays = std::unordered_set<SeenPlay, HashSeenPlay>;
 
 }  // namespace
 
@@ -255,20 +288,32 @@ std::vector<size_t> PlanRound(const RoundView& view) {
     float bestScore = played[0].Score();
     // Every order of the cards the budget takes (a card is taken while the queued points are below
     // the budget, so the last one may run into the next round); copies of a card are tried once.
+    // An order reaching a play met before (the same cards taken, the state bit for bit the same) goes on
+    // as that one did, and that one's score and everything after it were weighed then: they can only tie
+    // with the best so far, and a tie keeps the order found first. So such a play is not followed again.
+    // Likewise nothing after a play that fells the monster scores more: the next card only runs later.
+    SeenPlays seen;
+    uint64_t usedMask = 0;
+    const bool remember = view.hand.size() <= 64;
     auto grow = [&](auto& self, int power) -> void {
         if (power >= view.budget) return;
         for (size_t i = 0; i < view.hand.size(); ++i) {
             const HandCard& c = view.hand[i];
             if (used[i] || c.cost <= 0 || triedBefore(i)) continue;
-            used[i] = true;
-            current.push_back(i);
-            PaperRound& now = played[current.size()];
-            now = played[current.size() - 1];
+            PaperRound& now = played[current.size() + 1];
+            now = played[current.size()];
             now.Play(c, paper[i]);
+            const bool goesOn = power + c.cost < view.budget && !now.state().killed;
+            if (goesOn && remember && !current.empty() && !seen.insert(SeenPlay{usedMask | uint64_t{1} << i, now.state()}).second)
+                continue;
+            used[i] = true;
+            usedMask |= uint64_t{1} << i;
+            current.push_back(i);
             const float s = now.Score();
             if (s > bestScore) bestScore = s, best = current;
-            self(self, power + c.cost);
+            if (goesOn) self(self, power + c.cost);
             current.pop_back();
+            usedMask &= ~(uint64_t{1} << i);
             used[i] = false;
         }
     };
