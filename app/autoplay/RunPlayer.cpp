@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "app/autoplay/Policy.h"
@@ -178,7 +179,8 @@ engine::GameObject* RunPlayer::Foe() { return KeptOrFound(foe_, "Enemy"); }
 
 void RunPlayer::Note(const std::string& what) {
     auto& data = GameDataMgr::GetInstance();
-    std::string line = fmt::format("{:9.2f} hp {}/{} money {}", engine::Time::time, data.GetInitialHp(), data.GetMaxHp(),
+    // The formats are parsed when the game is built: a look that notes something pays for the numbers only.
+    std::string line = fmt::format(FMT_COMPILE("{:9.2f} hp {}/{} money {}"), engine::Time::time, data.GetInitialHp(), data.GetMaxHp(),
                                    data.GetMoney());
     TimeManager* clock = TimeManager::Instance;
     if (engine::GameObject* foe = clock ? Foe() : nullptr) {
@@ -186,7 +188,7 @@ void RunPlayer::Note(const std::string& what) {
         engine::GameObject* figure = Figure();
         Entity* player = figure ? figure->GetComponent<Entity>() : nullptr;
         if (player && enemy)
-            line += fmt::format(" | round {} tick {} power {}/{} | player {:g}+{:g} | {} {:g}+{:g}", clock->round, clock->count,
+            line += fmt::format(FMT_COMPILE(" | round {} tick {} power {}/{} | player {:g}+{:g} | {} {:g}+{:g}"), clock->round, clock->count,
                                 clock->curPower, clock->oneRoundLimit, player->curHealth(), player->def,
                                 enemy->gameObject()->name, enemy->curHealth(), enemy->def);
     }
