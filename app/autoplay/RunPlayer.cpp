@@ -555,7 +555,14 @@ bool RunPlayer::OnMap() {
         return !row || cell >= static_cast<int>(row->size()) || (*row)[size_t(cell)].object.get() == room;
     };
     std::vector<engine::GameObject*> pulsing;
-    for (LoopEffect* pulse : engine::World::Current().FindObjectsOfTypeAll<LoopEffect>())
+    // The pulses are those of the last find while the world keeps its shape: objects made or freed and
+    // components added or removed all move its stamp, and nothing else changes what the find gives.
+    const engine::World& world = engine::World::Current();
+    if (pulsesStamp_ != world.stamp()) {
+        pulses_ = world.FindObjectsOfTypeAll<LoopEffect>();
+        pulsesStamp_ = world.stamp();
+    }
+    for (LoopEffect* pulse : pulses_)
         if (pulse->isPulsing() && Active(pulse->gameObject()) && onTop(pulse->gameObject())) pulsing.push_back(pulse->gameObject());
     if (pulsing.empty()) {
         lastAction_ = "waiting for a reachable room";

@@ -11,11 +11,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class GameObject;
 }
 class BaseCard;
+class LoopEffect;
 class Main;
 class Monster;
 
@@ -92,6 +94,8 @@ private:
     engine::Ref<engine::Behaviour> tappedScreen_;
     engine::Ref<Main> main_;  // the battle scene's Main, found again once it is gone
     engine::Ref<engine::GameObject> figure_, foe_;  // Figure()'s and Foe()'s, found again once gone
+    std::vector<LoopEffect*> pulses_;  // the map's pulses, found again when the world's stamp moves
+    std::optional<engine::World::Stamp> pulsesStamp_;
     double seconds_ = 0;
     std::string seedName_;
     std::string lastAction_;
