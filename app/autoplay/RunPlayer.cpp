@@ -410,8 +410,9 @@ bool RunPlayer::InBattle() {
 // The first of the named buttons below `root` that can be pressed, or null.
 engine::GameObject* PressableButton(engine::GameObject* root, std::initializer_list<const char*> names) {
     if (!Active(root)) return nullptr;
+    const auto buttons = root->GetComponentsInChildren<engine::Button>();  // one walk for all the names
     for (const char* name : names)
-        for (auto* button : root->GetComponentsInChildren<engine::Button>())
+        for (auto* button : buttons)
             if (button->gameObject()->name == name && Active(button->gameObject()) && button->IsInteractable())
                 return button->gameObject();
     return nullptr;
