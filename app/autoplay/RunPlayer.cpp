@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -188,11 +189,19 @@ void RunPlayer::Note(const std::string& what) {
         engine::GameObject* figure = Figure();
         Entity* player = figure ? figure->GetComponent<Entity>() : nullptr;
         if (player && enemy)
-            line += fmt::format(FMT_COMPILE(" | round {} tick {} power {}/{} | player {:g}+{:g} | {} {:g}+{:g}"), clock->round, clock->count,
-                                clock->curPower, clock->oneRoundLimit, player->curHealth(), player->def,
-                                enemy->gameObject()->name, enemy->curHealth(), enemy->def);
+            line += fmt::format(FMT_COMPILE(" | round {} tick {} power {}/{} | player {}+{} | {} {}+{}"), clock->round, clock->count,
+                                clock->curPower, clock->oneRoundLimit, playerHealth_.Of(player->curHealth()),
+                                playerShield_.Of(player->def), enemy->gameObject()->name, foeHealth_.Of(enemy->curHealth()),
+                                foeShield_.Of(enemy->def));
     }
     transcript_.push_back(line + " : " + what);
+}
+
+const std::string& RunPlayer::KeptNumber::Of(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (!text_ || bits != bits_) bits_ = bits, text_ = fmt::format(FMT_COMPILE("{:g}"), value);
+    return *text_;
 }
 
 void RunPlayer::Continue() {

@@ -4,6 +4,7 @@
 // (a pointer press and release at an object's centre on the screen) and drags the map, as a person
 // would; what it reads to decide (which rooms pulse, which cards are in hand, what the clock allows)
 // is what a person sees. Step() is called once a frame by whoever runs the world.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,17 @@ private:
     std::string lastAction_;
     std::vector<std::string> transcript_;
     void Note(const std::string& what);
+    // A number as a noted line writes it ("{:g}"), kept for the value it was last written for: the
+    // fight's health and shields stay put over most of the notes of a round.
+    class KeptNumber {
+    public:
+        const std::string& Of(float value);
+
+    private:
+        uint32_t bits_ = 0;
+        std::optional<std::string> text_;
+    };
+    KeptNumber playerHealth_, playerShield_, foeHealth_, foeShield_;
 };
 
 }  // namespace autoplay
