@@ -194,7 +194,9 @@ void RunPlayer::Note(const std::string& what) {
                                 playerShield_.Of(player->def), enemy->gameObject()->name, foeHealth_.Of(enemy->curHealth()),
                                 foeShield_.Of(enemy->def));
     }
-    transcript_.push_back(line + " : " + what);
+    line += " : ";
+    line += what;
+    transcript_.push_back(std::move(line));
 }
 
 const std::string& RunPlayer::KeptNumber::Of(float value) {
@@ -522,7 +524,9 @@ bool RunPlayer::InRoomView() {
         if (TapObject(PressableButton(rest->gameObject(), {"ReturnBtn"}), "leave the rest site")) return true;
         return true;
     }
-    if (engine::GameObject* shop = engine::GameObject::Find("ShoreInBack"); Active(shop)) {
+    // The shop and the event are looked for only while something is left to do there.
+    if (engine::GameObject* shop = restedThisVisit_ && shoppedThisVisit_ ? nullptr : engine::GameObject::Find("ShoreInBack");
+        Active(shop)) {
         // Rest first (what is left buys and removes), then the merchant.
         if (!restedThisVisit_ && !policy::RestChoice(static_cast<float>(data.GetInitialHp()), static_cast<float>(data.GetMaxHp()),
                                                      data.GetMoney(), 30, 100).empty())
@@ -534,7 +538,7 @@ bool RunPlayer::InRoomView() {
         }
     }
     // An event: the option that suits the run's state (or the first it allows), once; then the exit.
-    if (engine::GameObject* event = engine::GameObject::Find("AdventureInBack"); Active(event) && !choseThisVisit_) {
+    if (engine::GameObject* event = choseThisVisit_ ? nullptr : engine::GameObject::Find("AdventureInBack"); Active(event)) {
         choseThisVisit_ = true;
         std::string eventName;
         if (auto* room = event->GetComponentInChildren<AdventureRoom>(); room && room->adventureName) eventName = room->adventureName->text;
