@@ -291,7 +291,8 @@ std::vector<size_t> PlanRound(const RoundView& view) {
     // An order reaching a play met before (the same cards taken, the state bit for bit the same) goes on
     // as that one did, and that one's score and everything after it were weighed then: they can only tie
     // with the best so far, and a tie keeps the order found first. So such a play is not followed again.
-    // Likewise nothing after a play that fells the monster scores more: the next card only runs later.
+    // Likewise nothing after a play that fells the monster scores more: the next card only pays more
+    // into the next round, and the cards after it change nothing.
     SeenPlays seen;
     uint64_t usedMask = 0;
     const bool remember = view.hand.size() <= 64;
@@ -304,16 +305,16 @@ std::vector<size_t> PlanRound(const RoundView& view) {
             now = played[current.size()];
             now.Play(c, paper[i]);
             const bool goesOn = power + c.cost < view.budget && !now.state().killed;
-            if (goesOn && remember && !current.empty() && !seen.insert(SeenPlay{usedMask | uint64_t{1} << i, now.state()}).second)
-                continue;
+            const uint64_t bit = remember ? uint64_t{1} << i : 0;
+            if (goesOn && remember && !current.empty() && !seen.insert(SeenPlay{usedMask | bit, now.state()}).second) continue;
             used[i] = true;
-            usedMask |= uint64_t{1} << i;
+            usedMask |= bit;
             current.push_back(i);
             const float s = now.Score();
             if (s > bestScore) bestScore = s, best = current;
             if (goesOn) self(self, power + c.cost);
             current.pop_back();
-            usedMask &= ~(uint64_t{1} << i);
+            usedMask &= ~bit;
             used[i] = false;
         }
     };

@@ -570,7 +570,8 @@ bool RunPlayer::OnMap() {
     };
     std::vector<engine::GameObject*> pulsing;
     // The pulses are those of the last find while the world keeps its shape: objects made or freed and
-    // components added or removed all move its stamp, and nothing else changes what the find gives.
+    // components added or removed all move its stamp, and nothing else changes what the find gives or
+    // its order (the world's objects in the order they were made).
     const engine::World& world = engine::World::Current();
     if (pulsesStamp_ != world.stamp()) {
         pulses_ = world.FindObjectsOfTypeAll<LoopEffect>();
