@@ -289,19 +289,18 @@ TEST(RectTransformKeptPlacement, OwnPlacementHoldsUntilTheLevelReadsSomethingEls
 }
 
 // A kept placement names its levels by address and version; a transform made where a freed one lay
-// must not pass for it.
+// must not pass for it. Whether the allocator gives the address back is its own affair, so the freed
+// one's key is aimed at the new one's address, as reuse would leave it: made the same way, the two had
+// the same writes, and only versions drawn from one count for all tell them apart.
 TEST(RectTransformKeptPlacement, ATransformMadeWhereAFreedOneLayIsNotIt) {
     HeadlessWorld w;
     Transform* root = ui_core_kit::RootCanvas()->transform();
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        RectTransform* old = ui_core_kit::Rect("Old", root);
-        const Transform::PlacementKey own = old->ownPlacement();
-        Destroy(old->gameObject());
-        w.Step();
-        RectTransform* made = ui_core_kit::Rect("Made", root);
-        if (made != own.level) continue;
-        EXPECT_FALSE(made->ReadsAsBefore(own));
-        return;
-    }
-    GTEST_SKIP() << "the allocator gave no freed address back";
+    RectTransform* old = ui_core_kit::Rect("Old", root);
+    Transform::PlacementKey own = old->ownPlacement();
+    Destroy(old->gameObject());
+    w.Step();
+    RectTransform* made = ui_core_kit::Rect("Made", root);
+    own.level = made;
+    EXPECT_FALSE(made->ReadsAsBefore(own));
+    EXPECT_TRUE(made->ReadsAsBefore(made->ownPlacement()));
 }
