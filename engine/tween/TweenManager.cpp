@@ -299,13 +299,12 @@ void TweenManager::Update() {
         }
         if (!c->playing) continue;
         c->elapsed += c->unscaled ? unscaled : scaled;
-        // A hidden target is left as it is; showing it, a kill or a change of settings settles it.
-        // Showing it always settles it (the Shown hook), so a tween still held is still hidden, and
-        // an endless one (at the top level, never done) has nothing more to do this frame.
-        if (c->held && c->loops < 0) continue;
         const double end = c->End();
         const bool done = c->elapsed + kEndEpsilon >= end;
         if (done) c->elapsed = end;
+        // A hidden target is left as it is; showing it, a kill or a change of settings settles it.
+        // Showing it always settles it (the Shown hook), so a tween still held is still hidden: until
+        // it is done it has nothing more to do this frame.
         if (c->held && !done) continue;
         if (c->holdWhileHidden && !done && c->initialised && !c->isSequence && !c->onUpdate &&
             LiveTargetHidden(*c)) {

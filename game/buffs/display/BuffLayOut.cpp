@@ -45,10 +45,7 @@ void BuffLayOut::UpdateUI() {
     Entity* target = entity.get();
     if (!target) return;
     // What was seen holds no level at 0 or below, so a combatant that reads the same has none to drop.
-    // Most refreshes find the same combatant under the same stamp with no round stack to ask: that
-    // reads as seen without a call.
-    const bool plainlySame = seenOf_.get() == target && target->buffDic.stamp() == seenStamp_ && seenRounds_.empty();
-    if (!plainlySame && !SameAsSeen(*target)) Converge(*target);
+    if (!SameAsSeen(*target)) Converge(*target);
     LayOut();
 }
 
